@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The fixed tables behind the scale pages. The Index of every scale option
+// array, input-unit array and output-grouping array is the position here.
+
+struct ScaleEntry {
+    double ratio;                // R of the ratio 1:R
+    std::string_view caption;    // option caption
+    std::string_view family;     // caption of the family frame holding the option
+};
+
+inline constexpr std::array<ScaleEntry, 11> kScales{{
+    {220, "1:220", "Z"},
+    {160, "1:160", "N"},
+    {87.1, "1:87.1", "HO"},
+    {76, "1:76", "OO"},
+    {64, "1:64", "S"},
+    {48, "1:48", "O"},
+    {20.3, "1:20.3", "Large"},
+    {22.5, "1:22.5", "Large"},
+    {24, "1:24", "Large"},
+    {29, "1:29", "Large"},
+    {32, "1:32", "Large"},
+}};
+
+// Index 11 of every scale array: "1:" followed by the page's custom box.
+inline constexpr int kCustomScaleIndex = 11;
+inline constexpr double kSmallestCustomRatio = 1;
+inline constexpr double kLargestCustomRatio = 1000;
+
+struct InputUnitEntry {
+    double inchesPerUnit;
+    std::string_view caption;
+};
+
+// The metric factors are the seven-digit values the converter has always
+// used, not the exact 39.3700787...; results depend on them.
+inline constexpr std::array<InputUnitEntry, 6> kInputUnits{{
+    {63360, "miles"},
+    {12, "feet"},
+    {1, "inches"},
+    {39.37008, "meters"},
+    {0.3937008, "cm"},
+    {0.03937008, "mm"},
+}};
+
+// Output groupings: below kFirstMetricGrouping the result is imperial.
+inline constexpr std::array<std::string_view, 6> kOutputGroupings{
+    "miles/feet/inches", "feet/inches", "inches", "meters/cm/mm", "cm/mm", "mm"};
+inline constexpr int kFirstMetricGrouping = 3;
