@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window_layout.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+
+class IndexTab;
+
+// The members of an option array, reached by Index, with one click handler.
+// Options are exclusive within their container (frame or page), not within
+// the array, as the layouts rely on.
+class OptionArray {
+public:
+    using ClickHandler = std::function<void(int index)>;
+
+    void onClick(ClickHandler handler);
+    QRadioButton* member(int index) const;
+    bool isSelected(int index) const;
+    // Selects the option and deselects the other options of its container.
+    // Runs the click handler, nested, only when the option was not selected.
+    void select(int index);
+    // Really deselects, even the only selected option of its container; runs nothing.
+    void deselect(int index);
+
+private:
+    friend class Window;
+    void add(int index, QRadioButton* option);
+    void clickedByUser(int index);
+    std::map<int, QRadioButton*> members_;
+    ClickHandler handler_;
+};
+
+// The members of a button array (BtnClear, BtnExit), with one click handler.
+class ButtonArray {
+public:
+    using ClickHandler = std::function<void(int index)>;
+
+    void onClick(ClickHandler handler);
+    QPushButton* member(int index) const;
+
+private:
+    friend class Window;
+    void add(int index, QPushButton* button);
+    std::map<int, QPushButton*> members_;
+    ClickHandler handler_;
+};
+
+// A loaded window: its top-level widget and its controls, found by the names
+// of its layout. A control array member has the objectName "Name(Index)".
+class Window {
+public:
+    // Creates the window and every control of the spec, not yet shown.
+    explicit Window(const WindowSpec& spec);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    QWidget* widget() const;
+
+    QLineEdit* textBox(std::string_view name) const;
+    QLabel* label(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
+    QComboBox* dropDownList(std::string_view name) const;
+    QWidget* control(std::string_view name) const;
+    QAction* menuItem(std::string_view name) const;
+    OptionArray& options(std::string_view name);
+    ButtonArray& buttons(std::string_view name);
+    IndexTab& indexTab(std::string_view name);
+
+    void setCaption(std::string_view caption);
+    void setOuterSize(int widthTwips, int heightTwips);
+    void show();  // without blocking; brings a visible window to the front
+    void hide();
+    void setEnabled(bool enabled);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace platform

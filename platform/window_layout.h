@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// A window described as data: one table row per control. The builder of
+// window.h turns a table into widgets; no widget is placed by hand.
+// Rectangles are in twips (1440 to the inch); the builder divides by 15 to
+// get Qt's logical pixels.
+
+namespace platform {
+
+enum class Kind {
+    Frame,         // a container; bordered frames draw their caption
+    Label,
+    TextBox,       // one line, no length limit
+    Button,
+    Option,        // exclusive within its container, not within its array
+    DropDownList,  // the user picks an entry and cannot type
+    Picture,       // an image from the Qt resources
+    Line,          // a one-pixel line from (left, top) to (left + width, top + height)
+    IndexTab,      // caption holds the tab captions separated by "|"
+    TabPage,       // the page of tab number `index` of the IndexTab named as container
+    Menu,          // a menu of the window's menu bar
+    MenuItem,      // an item of the Menu named as container
+};
+
+enum class Align { Left, Center, Right };
+
+enum class LineColor { ButtonShadow, ButtonHighlight };
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Font {
+    std::string_view family;  // empty: the window's default font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct ControlSpec {
+    std::string_view name;
+    int index = -1;  // Index within a control array; -1 for a single control
+    Kind kind = Kind::Label;
+    std::string_view container;  // empty: the window itself
+    std::string_view caption;
+    Rect rect;
+    Font font;
+    std::string_view tooltip;
+    bool selected = false;   // options: selected when the window is created
+    bool bordered = true;    // frames: border and caption; pictures: one-pixel border
+    bool stretched = false;  // pictures: scaled to the rectangle, else natural size
+    Align align = Align::Left;
+    std::string_view picture;  // pictures: Qt resource path, such as ":/pictures/balance.svg"
+    LineColor lineColor = LineColor::ButtonShadow;
+    bool wordWrap = false;   // labels
+};
+
+struct WindowSpec {
+    std::string_view name;     // objectName of the window, such as "Form1"
+    std::string_view caption;  // title bar text
+    int clientWidth = 0;       // twips
+    int clientHeight = 0;      // twips
+    bool titleBar = true;      // false: a frameless window (the splash)
+    Font font;                 // the window's default font
+    std::span<const ControlSpec> controls;
+};
+
+}  // namespace platform
