@@ -75,6 +75,7 @@ struct Globals {
 
     // Rounds InchFraction to the ladder of the given precision (0 = 1/2 inch
     // .. 4 = 1/32 inch) into FractionText, carrying a full inch into InchCount.
+    // A precision outside 0 .. 4 uses the nearest of them.
     void RoundToChosenFraction(Choice precision);
 
     // Rounds InchFraction to 1/32 inch, carrying a full inch into InchCount and

@@ -19,9 +19,11 @@ std::optional<double> StrictNumber(std::string_view text);
 
 // A number as the program writes it: 15 significant digits, no trailing
 // zeros, "0.5" not ".5", no thousands separators, exponent form ("1E+15",
-// "1.5E-05") from 1e15 up and below 1e-4; negative zero is "0".
+// "1.5E-05") from 1e15 up and below 1e-4; negative zero is "0". Infinity and
+// NaN, which no reading produces, give an empty text rather than a false number.
 std::string NumberText(double value);
 
 // value rounded to the given number of decimal places; a value exactly
 // halfway (in its binary value, not after scaling) goes to the even neighbour.
+// Fewer than 0 places count as 0; infinity and NaN come back unchanged.
 double RoundToDecimals(double value, int decimals);

@@ -7,9 +7,9 @@
 // array, input-unit array and output-grouping array is the position here.
 
 struct ScaleEntry {
-    double ratio;                // R of the ratio 1:R
-    std::string_view caption;    // option caption
-    std::string_view family;     // caption of the family frame holding the option
+    double ratio;              // R of the ratio 1:R
+    std::string_view caption;  // option caption
+    std::string_view family;   // caption of the family frame holding the option
 };
 
 inline constexpr std::array<ScaleEntry, 11> kScales{{
