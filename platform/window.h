@@ -25,7 +25,7 @@ class IndexTab;
 // Options are exclusive within their container (frame or page), not within
 // the array, as the layouts rely on.
 class OptionArray {
-public:
+  public:
     using ClickHandler = std::function<void(int index)>;
 
     void onClick(ClickHandler handler);
@@ -37,7 +37,7 @@ public:
     // Really deselects, even the only selected option of its container; runs nothing.
     void deselect(int index);
 
-private:
+  private:
     friend class Window;
     void add(int index, QRadioButton* option);
     void clickedByUser(int index);
@@ -47,30 +47,35 @@ private:
 
 // The members of a button array (BtnClear, BtnExit), with one click handler.
 class ButtonArray {
-public:
+  public:
     using ClickHandler = std::function<void(int index)>;
 
     void onClick(ClickHandler handler);
     QPushButton* member(int index) const;
 
-private:
+  private:
     friend class Window;
     void add(int index, QPushButton* button);
+    void clickedByUser(int index);
     std::map<int, QPushButton*> members_;
     ClickHandler handler_;
 };
 
 // A loaded window: its top-level widget and its controls, found by the names
 // of its layout. A control array member has the objectName "Name(Index)".
+// Looking up a name the layout does not have, or a control of another kind,
+// throws std::invalid_argument: a misspelt name is a fault of the program.
 class Window {
-public:
+  public:
+    using CloseHandler = std::function<void()>;
+
     // Creates the window and every control of the spec, not yet shown.
     explicit Window(const WindowSpec& spec);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    QWidget* widget() const;
+    QWidget* widget() const;  // the top-level window, objectName = the layout's name
 
     QLineEdit* textBox(std::string_view name) const;
     QLabel* label(std::string_view name) const;
@@ -83,12 +88,18 @@ public:
     IndexTab& indexTab(std::string_view name);
 
     void setCaption(std::string_view caption);
+    // The outer size including the window manager's frame (estimated while
+    // the window manager has not reported it); never smaller than the layout.
     void setOuterSize(int widthTwips, int heightTwips);
     void show();  // without blocking; brings a visible window to the front
     void hide();
     void setEnabled(bool enabled);
+    // A close from the title bar (or the window manager's close key) runs the
+    // handler instead of closing, so it takes the program's own close path.
+    // The handler may destroy this Window. Without a handler the window hides.
+    void onCloseRequest(CloseHandler handler);
 
-private:
+  private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

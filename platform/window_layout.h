@@ -11,9 +11,9 @@
 namespace platform {
 
 enum class Kind {
-    Frame,         // a container; bordered frames draw their caption
+    Frame,  // a container; bordered frames draw their caption
     Label,
-    TextBox,       // one line, no length limit
+    TextBox,  // one line, no length limit
     Button,
     Option,        // exclusive within its container, not within its array
     DropDownList,  // the user picks an entry and cannot type
@@ -58,7 +58,12 @@ struct ControlSpec {
     Align align = Align::Left;
     std::string_view picture;  // pictures: Qt resource path, such as ":/pictures/balance.svg"
     LineColor lineColor = LineColor::ButtonShadow;
-    bool wordWrap = false;   // labels
+    bool wordWrap = true;  // labels: break the caption at blanks to fit the width
+    // Text boxes, lists, options and buttons: the name a screen reader speaks.
+    // Empty: the caption without "&", or for a text box the control's name.
+    std::string_view accessibleName;
+    bool defaultButton = false;  // buttons: Enter anywhere in the window clicks it
+    bool cancelButton = false;   // buttons: Esc anywhere in the window clicks it
 };
 
 struct WindowSpec {

@@ -1,0 +1,178 @@
+#include "platform/control_factory.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/line_widget.h"
+#include "platform/picture_widget.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+
+namespace platform {
+namespace {
+
+constexpr Font kTabCaptionFont{"Arial", 9.75};
+
+Qt::Alignment HorizontalAlignment(Align align) {
+    constexpr std::array kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    return kAlignments[static_cast<std::size_t>(align)];
+}
+
+QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
+    QWidget* frame =
+        spec.bordered ? new QGroupBox(ToQString(spec.caption), parent) : new QWidget(parent);
+    // Frames are opaque: a picture that lies under a frame stays hidden.
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ToQString(spec.caption));
+    label->setAlignment(HorizontalAlignment(spec.align) | Qt::AlignTop);
+    label->setWordWrap(spec.wordWrap);
+    return label;
+}
+
+QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QLineEdit(ToQString(spec.caption), parent);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAlignment(HorizontalAlignment(spec.align) | Qt::AlignVCenter);
+    return box;
+}
+
+QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
+    return new QPushButton(ToQString(spec.caption), parent);
+}
+
+QWidget* MakeOption(const ControlSpec& spec, QWidget* parent) {
+    auto* option = new QRadioButton(ToQString(spec.caption), parent);
+    option->setChecked(spec.selected);
+    return option;
+}
+
+QWidget* MakeDropDownList(const ControlSpec&, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    // QComboBox makes the first entry current as soon as it is added; the
+    // list must show no entry until the program selects one. Our connection
+    // is made after the combo box's own, so it runs after it.
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                     [list](const QModelIndex&, int first, int last) {
+                         if (first == 0 && list->count() == last + 1) {
+                             list->setCurrentIndex(-1);
+                         }
+                     });
+    return list;
+}
+
+QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
+    return new PictureWidget(ToQString(spec.picture), spec.stretched, spec.bordered, parent);
+}
+
+QWidget* MakeLine(const ControlSpec& spec, QWidget* parent) {
+    const QPoint from(TwipsToPixels(spec.rect.left), TwipsToPixels(spec.rect.top));
+    const QPoint to(TwipsToPixels(spec.rect.left + spec.rect.width),
+                    TwipsToPixels(spec.rect.top + spec.rect.height));
+    const auto colour =
+        spec.lineColor == LineColor::ButtonShadow ? QPalette::Dark : QPalette::Light;
+    return new LineWidget(from, to, colour, parent);
+}
+
+QWidget* MakeIndexTab(const ControlSpec&, QWidget* parent) {
+    return new QTabWidget(parent);
+}
+
+QWidget* MakePage(const ControlSpec&, QWidget* parent) {
+    return new QWidget(parent);
+}
+
+using Maker = QWidget* (*)(const ControlSpec&, QWidget*);
+
+struct KindTraits {
+    Kind kind;
+    Maker make;
+    bool placedByRect;   // false: the widget places itself or is placed by its tab control
+    bool spokenCaption;  // the accessible name defaults to the caption
+};
+
+constexpr std::array kKinds{
+    KindTraits{Kind::Frame, MakeFrame, true, true},
+    KindTraits{Kind::Label, MakeLabel, true, true},
+    KindTraits{Kind::TextBox, MakeTextBox, true, false},
+    KindTraits{Kind::Button, MakeButton, true, true},
+    KindTraits{Kind::Option, MakeOption, true, true},
+    KindTraits{Kind::DropDownList, MakeDropDownList, true, false},
+    KindTraits{Kind::Picture, MakePicture, true, false},
+    KindTraits{Kind::Line, MakeLine, false, false},
+    KindTraits{Kind::IndexTab, MakeIndexTab, true, false},
+    KindTraits{Kind::TabPage, MakePage, false, false},
+};
+
+const KindTraits& TraitsOf(const ControlSpec& spec) {
+    const auto found = std::find_if(kKinds.begin(), kKinds.end(),
+                                    [&spec](const KindTraits& t) { return t.kind == spec.kind; });
+    if (found == kKinds.end()) {
+        throw std::invalid_argument(std::string(spec.name) + " is not a control with a widget");
+    }
+    return *found;
+}
+
+QString AccessibleName(const ControlSpec& spec, const KindTraits& traits) {
+    if (!spec.accessibleName.empty()) {
+        return ToQString(spec.accessibleName);
+    }
+    if (traits.spokenCaption && !spec.caption.empty()) {
+        return WithoutAccessKeys(ToQString(spec.caption)).trimmed();
+    }
+    return ToQString(spec.name);
+}
+
+QFont FontOf(const ControlSpec& spec, const QFont& windowFont) {
+    const bool ownFont = !spec.font.family.empty() || spec.font.points > 0;
+    if (spec.kind == Kind::IndexTab && !ownFont) {
+        return ControlFont(kTabCaptionFont, windowFont);
+    }
+    return ControlFont(spec.font, windowFont);
+}
+
+}  // namespace
+
+QString ObjectName(const ControlSpec& spec) {
+    QString name = ToQString(spec.name);
+    if (spec.index >= 0 && spec.kind != Kind::TabPage) {
+        name += u'(' + QString::fromStdString(std::to_string(spec.index)) + u')';
+    }
+    return name;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& windowFont) {
+    const KindTraits& traits = TraitsOf(spec);
+    QWidget* widget = traits.make(spec, parent);
+    widget->setObjectName(ObjectName(spec));
+    if (traits.placedByRect) {
+        widget->setGeometry(TwipsToPixels(spec.rect));
+    }
+    widget->setFont(FontOf(spec, windowFont));
+    if (!spec.tooltip.empty()) {
+        widget->setToolTip(ToQString(spec.tooltip));
+    }
+    widget->setAccessibleName(AccessibleName(spec, traits));
+    return widget;
+}
+
+}  // namespace platform

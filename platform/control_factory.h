@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "platform/window_layout.h"
+
+class QWidget;
+
+namespace platform {
+
+// "Name" for a single control, "Name(Index)" for a member of a control array.
+// A tab page's index is its tab number, not an array Index.
+QString ObjectName(const ControlSpec& spec);
+
+// Creates the widget of one layout row inside `parent` with its name, place,
+// font, tooltip and accessible name. Menus and menu items are no widgets and
+// are made by the window builder; a tab page is placed by its tab control.
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& windowFont);
+
+}  // namespace platform

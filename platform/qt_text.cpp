@@ -1,0 +1,17 @@
+#include "platform/qt_text.h"
+
+namespace platform {
+
+QString WithoutAccessKeys(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+        }
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
+}  // namespace platform

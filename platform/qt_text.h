@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The layouts hold UTF-8 text; Qt wants QString.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// A caption as a screen reader should say it: "E&xit" is "Exit", "&&" is "&".
+QString WithoutAccessKeys(const QString& caption);
+
+}  // namespace platform

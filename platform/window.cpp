@@ -1,0 +1,168 @@
+#include "platform/window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <stdexcept>
+
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/window_parts.h"
+
+namespace platform {
+namespace {
+
+// Turns a close from the window manager into the window's own close path.
+class CloseInterceptor : public QObject {
+  public:
+    CloseInterceptor(QWidget* window, const Window::CloseHandler& handler)
+        : QObject(window), handler_(handler) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !handler_) {
+            return false;
+        }
+        event->ignore();
+        // A copy: the handler may destroy the Window that holds it.
+        const auto handler = handler_;
+        handler();
+        return true;
+    }
+
+  private:
+    const Window::CloseHandler& handler_;
+};
+
+template <typename Control>
+Control* ControlOfKind(QWidget* widget, std::string_view name, const char* kind) {
+    auto* control = qobject_cast<Control*>(widget);
+    if (!control) {
+        throw std::invalid_argument(std::string(name) + " is not " + kind);
+    }
+    return control;
+}
+
+// The window manager's frame: reported once the window has been shown with
+// one, otherwise a typical title bar and border.
+QMargins FrameMargins(const QWidget* window) {
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return {};
+    }
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (frame != inside) {
+        return {inside.left() - frame.left(), inside.top() - frame.top(),
+                frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    }
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {border, border + titleBar, border, border};
+}
+
+}  // namespace
+
+Window::Window(const WindowSpec& spec) : parts_(std::make_unique<Parts>()) {
+    parts_->build(spec);
+    parts_->top->installEventFilter(new CloseInterceptor(parts_->top, parts_->closeHandler));
+}
+
+Window::~Window() {
+    parts_->connections.reset();
+    if (QWidget* top = parts_->top) {
+        top->removeEventFilter(
+            top->findChild<CloseInterceptor*>(QString(), Qt::FindDirectChildrenOnly));
+        top->hide();
+        // Later: this Window may be going away inside a click on one of its buttons.
+        top->deleteLater();
+    }
+}
+
+QWidget* Window::widget() const {
+    return parts_->top;
+}
+
+QWidget* Window::control(std::string_view name) const {
+    return FindByName(parts_->controls, name, "a control");
+}
+
+QLineEdit* Window::textBox(std::string_view name) const {
+    return ControlOfKind<QLineEdit>(control(name), name, "a text box");
+}
+
+QLabel* Window::label(std::string_view name) const {
+    return ControlOfKind<QLabel>(control(name), name, "a label");
+}
+
+QPushButton* Window::button(std::string_view name) const {
+    return ControlOfKind<QPushButton>(control(name), name, "a button");
+}
+
+QComboBox* Window::dropDownList(std::string_view name) const {
+    return ControlOfKind<QComboBox>(control(name), name, "a drop-down list");
+}
+
+QAction* Window::menuItem(std::string_view name) const {
+    return FindByName(parts_->menuItems, name, "a menu item");
+}
+
+OptionArray& Window::options(std::string_view name) {
+    return FindByName(parts_->optionArrays, name, "an option array");
+}
+
+ButtonArray& Window::buttons(std::string_view name) {
+    return FindByName(parts_->buttonArrays, name, "a button array");
+}
+
+IndexTab& Window::indexTab(std::string_view name) {
+    return *FindByName(parts_->indexTabs, name, "a tab control");
+}
+
+void Window::setCaption(std::string_view caption) {
+    parts_->top->setWindowTitle(ToQString(caption));
+}
+
+void Window::setOuterSize(int widthTwips, int heightTwips) {
+    const QMargins frame = FrameMargins(parts_->top);
+    const QSize inside(TwipsToPixels(widthTwips) - frame.left() - frame.right(),
+                       TwipsToPixels(heightTwips) - frame.top() - frame.bottom());
+    // Frames on this desktop are not the ones the sizes were made for; the
+    // layout is never cut off for that.
+    parts_->top->setFixedSize(inside.expandedTo(parts_->clientSize));
+}
+
+void Window::show() {
+    QWidget* top = parts_->top;
+    if (!parts_->placedOnScreen) {
+        parts_->placedOnScreen = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QMargins frame = FrameMargins(top);
+            const QSize outer = top->size().grownBy(frame);
+            const QPoint centre = screen->availableGeometry().center();
+            top->move(centre - QPoint(outer.width() / 2, outer.height() / 2));
+        }
+    }
+    top->show();
+    top->raise();
+    top->activateWindow();
+}
+
+void Window::hide() {
+    parts_->top->hide();
+}
+
+void Window::setEnabled(bool enabled) {
+    parts_->top->setEnabled(enabled);
+}
+
+void Window::onCloseRequest(CloseHandler handler) {
+    parts_->closeHandler = std::move(handler);
+}
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <stdexcept>
+
+#include "platform/control_factory.h"
+#include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/window_parts.h"
+
+namespace platform {
+namespace {
+
+void ClickOnKeys(QWidget* window, QPushButton* button, std::initializer_list<QKeySequence> keys,
+                 QObject* context) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, context, [button] {
+            if (button->isEnabled() && button->isVisible()) {
+                button->click();
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void Window::Parts::build(const WindowSpec& spec) {
+    RegisterFontSubstitutes();
+    windowFont = WindowFont(spec.font);
+    layoutClientSize = {TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight)};
+
+    Qt::WindowFlags flags = Qt::Window | Qt::MSWindowsFixedSizeDialogHint;
+    flags |= spec.titleBar
+                 ? Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                 : Qt::FramelessWindowHint;
+    top = new QWidget(nullptr, flags);
+    top->setObjectName(ToQString(spec.name));
+    top->setWindowTitle(ToQString(spec.caption));
+    top->setFont(windowFont);
+    client = new QWidget(top);
+    client->resize(layoutClientSize);
+
+    for (const ControlSpec& row : spec.controls) {
+        add(row);
+    }
+    fitClientArea();
+}
+
+QWidget* Window::Parts::containerOf(const ControlSpec& row) const {
+    if (row.kind == Kind::TabPage) {
+        const auto tab = indexTabs.find(row.container);
+        if (tab == indexTabs.end()) {
+            throw std::invalid_argument(std::string(row.name) + ": no tab control named " +
+                                        std::string(row.container) + " before it");
+        }
+        return tab->second->pageHolder(row.index);
+    }
+    if (row.container.empty()) {
+        return client;
+    }
+    const auto found = controls.find(row.container);
+    if (found == controls.end()) {
+        throw std::invalid_argument(std::string(row.name) + ": no container named " +
+                                    std::string(row.container) + " before it");
+    }
+    return found->second;
+}
+
+void Window::Parts::add(const ControlSpec& row) {
+    if (row.kind == Kind::Menu) {
+        if (!menuBar) {
+            menuBar = new QMenuBar(top);
+            menuBar->setNativeMenuBar(false);
+        }
+        QMenu* menu = menuBar->addMenu(ToQString(row.caption));
+        menu->setObjectName(ToQString(row.name));
+        menus[std::string(row.name)] = menu;
+        return;
+    }
+    if (row.kind == Kind::MenuItem) {
+        QAction* item =
+            FindByName(menus, row.container, "a menu")->addAction(ToQString(row.caption));
+        item->setObjectName(ToQString(row.name));
+        menuItems[std::string(row.name)] = item;
+        return;
+    }
+
+    QWidget* widget = CreateControl(row, containerOf(row), windowFont);
+    controls[ObjectName(row).toStdString()] = widget;
+    QObject* context = connections.get();
+
+    switch (row.kind) {
+        case Kind::Option: {
+            auto* option = static_cast<QRadioButton*>(widget);
+            OptionArray& array = optionArrays[std::string(row.name)];
+            array.add(row.index, option);
+            QObject::connect(option, &QRadioButton::clicked, context,
+                             [&array, index = row.index] { array.clickedByUser(index); });
+            break;
+        }
+        case Kind::Button: {
+            auto* button = static_cast<QPushButton*>(widget);
+            if (row.index >= 0) {
+                ButtonArray& array = buttonArrays[std::string(row.name)];
+                array.add(row.index, button);
+                QObject::connect(button, &QPushButton::clicked, context,
+                                 [&array, index = row.index] { array.clickedByUser(index); });
+            }
+            if (row.defaultButton) {
+                ClickOnKeys(top, button,
+                            {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, context);
+            }
+            if (row.cancelButton) {
+                ClickOnKeys(top, button, {QKeySequence(Qt::Key_Escape)}, context);
+            }
+            break;
+        }
+        case Kind::Picture:
+            // Pictures lie beneath the frames and controls of their container.
+            widget->lower();
+            break;
+        case Kind::IndexTab:
+            indexTabs[std::string(row.name)] =
+                std::make_unique<IndexTab>(static_cast<QTabWidget*>(widget), row.caption);
+            break;
+        case Kind::TabPage:
+            FindByName(indexTabs, row.container, "a tab control")
+                ->placePage(row.index, widget, TwipsToPixels(row.rect));
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::Parts::fitClientArea() {
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    if (menuBar) {
+        menuBar->setGeometry(0, 0, layoutClientSize.width(), menuHeight);
+    }
+    client->move(0, menuHeight);
+    clientSize = {layoutClientSize.width(), layoutClientSize.height() + menuHeight};
+    top->setFixedSize(clientSize);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QSize>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/index_tab.h"
+#include "platform/window.h"
+
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+
+// The entry of `byName` for `name`; a name the window does not have is a fault
+// of the program and fails loudly.
+template <typename Value>
+Value& FindByName(std::map<std::string, Value, std::less<>>& byName, std::string_view name,
+                  const char* what) {
+    const auto found = byName.find(name);
+    if (found == byName.end()) {
+        throw std::invalid_argument(std::string(name) + " is not " + what + " of this window");
+    }
+    return found->second;
+}
+
+// What a Window holds. Shared by the builder and the window's operations.
+struct Window::Parts {
+    template <typename Value>
+    using ByName = std::map<std::string, Value, std::less<>>;
+
+    // Context of every connection to a handler of ours: destroying it first
+    // cuts them all, so a widget that outlives the Window calls nothing.
+    std::unique_ptr<QObject> connections = std::make_unique<QObject>();
+
+    QPointer<QWidget> top;  // deleted later, the Window may go inside one of its handlers
+    QWidget* client = nullptr;
+    QMenuBar* menuBar = nullptr;
+    QFont windowFont;
+    QSize layoutClientSize;  // pixels, without the menu bar
+    QSize clientSize;        // pixels, with the menu bar
+    bool placedOnScreen = false;
+
+    ByName<QWidget*> controls;
+    ByName<QMenu*> menus;
+    ByName<QAction*> menuItems;
+    ByName<OptionArray> optionArrays;
+    ByName<ButtonArray> buttonArrays;
+    ByName<std::unique_ptr<IndexTab>> indexTabs;
+    CloseHandler closeHandler;
+
+    void build(const WindowSpec& spec);
+    void add(const ControlSpec& row);
+    QWidget* containerOf(const ControlSpec& row) const;
+    void fitClientArea();
+};
+
+}  // namespace platform
