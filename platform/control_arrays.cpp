@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <stdexcept>
@@ -53,11 +54,16 @@ void OptionArray::deselect(int index) {
     if (!option->isChecked()) {
         return;
     }
-    // Qt keeps the only checked button of an auto-exclusive group checked;
-    // the scale frames hold one option each and must be cleared all the same.
-    option->setAutoExclusive(false);
+    // Qt keeps the only checked button of an exclusive group checked; the
+    // scale frames hold one option each and must be cleared all the same.
+    QButtonGroup* group = option->group();
+    if (group) {
+        group->setExclusive(false);
+    }
     option->setChecked(false);
-    option->setAutoExclusive(true);
+    if (group) {
+        group->setExclusive(true);
+    }
 }
 
 void OptionArray::add(int index, QRadioButton* option) {
