@@ -1,0 +1,192 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/window_layout.h"
+
+// Row makers for Form1's layout table: one call per control, so that each row
+// reads like a line of the window's design sheet.
+namespace form1_rows {
+
+using platform::Align;
+using platform::ControlSpec;
+using platform::Font;
+using platform::Kind;
+using platform::LineColor;
+using platform::Rect;
+
+inline constexpr Font kWindowFont{};
+inline constexpr Font kLargeSans{"MS Sans Serif", 9.75};
+inline constexpr Font kLargeSansBold{"MS Sans Serif", 9.75, true};
+inline constexpr Font kArial{"Arial", 9.75};
+
+// A frame with border and caption; frames lying directly on a page use the
+// larger font, the small family frames of the scale grids the window's.
+constexpr ControlSpec Frame(std::string_view name, std::string_view container,
+                            std::string_view caption, Rect rect, Font font = kLargeSans) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Frame;
+    row.container = container;
+    row.caption = caption;
+    row.rect = rect;
+    row.font = font;
+    return row;
+}
+
+// A borderless frame that only keeps an option array exclusive on its own.
+constexpr ControlSpec PlainFrame(std::string_view name, std::string_view container, Rect rect) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Frame;
+    row.container = container;
+    row.rect = rect;
+    row.bordered = false;
+    return row;
+}
+
+constexpr ControlSpec Label(std::string_view name, std::string_view container,
+                            std::string_view caption, Rect rect, Font font = kWindowFont,
+                            Align align = Align::Left) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Label;
+    row.container = container;
+    row.caption = caption;
+    row.rect = rect;
+    row.font = font;
+    row.align = align;
+    row.accessibleName = caption;
+    return row;
+}
+
+constexpr ControlSpec CentredLabel(std::string_view name, std::string_view container,
+                                   std::string_view caption, Rect rect, Font font = kWindowFont) {
+    return Label(name, container, caption, rect, font, Align::Center);
+}
+
+// The prompt above a page's input box.
+constexpr ControlSpec Prompt(std::string_view name, std::string_view container,
+                             std::string_view caption, Rect rect) {
+    return CentredLabel(name, container, caption, rect, kLargeSans);
+}
+
+constexpr ControlSpec InputBox(std::string_view name, std::string_view container, Rect rect,
+                               std::string_view description) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::TextBox;
+    row.container = container;
+    row.rect = rect;
+    row.accessibleName = description;
+    return row;
+}
+
+constexpr ControlSpec ResultBox(std::string_view name, std::string_view container, Rect rect) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::TextBox;
+    row.container = container;
+    row.rect = rect;
+    row.align = Align::Center;
+    row.accessibleName = "Result";
+    return row;
+}
+
+constexpr ControlSpec Button(std::string_view name, int index, std::string_view container,
+                             std::string_view caption, Rect rect, std::string_view tooltip) {
+    ControlSpec row;
+    row.name = name;
+    row.index = index;
+    row.kind = Kind::Button;
+    row.container = container;
+    row.caption = caption;
+    row.rect = rect;
+    row.tooltip = tooltip;
+    return row;
+}
+
+constexpr ControlSpec Option(std::string_view array, int index, std::string_view container,
+                             std::string_view caption, Rect rect, bool selected = false,
+                             Font font = kWindowFont) {
+    ControlSpec row;
+    row.name = array;
+    row.index = index;
+    row.kind = Kind::Option;
+    row.container = container;
+    row.caption = caption;
+    row.rect = rect;
+    row.font = font;
+    row.selected = selected;
+    return row;
+}
+
+constexpr ControlSpec Photograph(std::string_view name, std::string_view container,
+                                 std::string_view picture, Rect rect, bool stretched,
+                                 bool bordered) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Picture;
+    row.container = container;
+    row.rect = rect;
+    row.bordered = bordered;
+    row.stretched = stretched;
+    row.picture = picture;
+    return row;
+}
+
+constexpr ControlSpec Line(std::string_view name, std::string_view container, Rect rect,
+                           LineColor color) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Line;
+    row.container = container;
+    row.rect = rect;
+    row.lineColor = color;
+    return row;
+}
+
+constexpr ControlSpec Menu(std::string_view name, std::string_view caption) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::Menu;
+    row.caption = caption;
+    return row;
+}
+
+constexpr ControlSpec MenuItem(std::string_view name, std::string_view menu,
+                               std::string_view caption) {
+    ControlSpec row = Menu(name, caption);
+    row.kind = Kind::MenuItem;
+    row.container = menu;
+    return row;
+}
+
+constexpr ControlSpec IndexTab(std::string_view name, std::string_view captions, Rect rect,
+                               Font font) {
+    ControlSpec row;
+    row.name = name;
+    row.kind = Kind::IndexTab;
+    row.caption = captions;
+    row.rect = rect;
+    row.font = font;
+    return row;
+}
+
+// The borderless container of the tab numbered `tab`.
+constexpr ControlSpec TabPage(std::string_view name, int tab, std::string_view indexTab,
+                              Rect rect) {
+    ControlSpec row = PlainFrame(name, indexTab, rect);
+    row.index = tab;
+    row.kind = Kind::TabPage;
+    return row;
+}
+
+constexpr ControlSpec DropDownList(std::string_view name, std::string_view container, Rect rect,
+                                   std::string_view description) {
+    ControlSpec row = InputBox(name, container, rect, description);
+    row.kind = Kind::DropDownList;
+    return row;
+}
+
+}  // namespace form1_rows
