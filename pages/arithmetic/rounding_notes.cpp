@@ -1,0 +1,8 @@
+#include "pages/arithmetic/rounding_notes.h"
+
+#include "engine/scale_tables.h"
+
+std::string_view RoundingNoteFor(Globals::Choice groupingOrUnit) {
+    return groupingOrUnit >= kFirstMetricGrouping ? "to nearest millimeter"
+                                                  : "to nearest 1/32 inch";
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/conversion_state.h"
+
+// Page "Model RR Scale to 1:1": a length measured on a model to the full-size
+// length it stands for.
+struct ScaleToFullSizeBoxes {
+    std::string Input5, CustomScale2, OutputValue5;
+};
+
+// The Convert action: reads the scale (FromScaleChoice, or CustomScale2 for the
+// custom scale), the input unit (InUnitsChoice) and the grouping
+// (OutUnitsChoice); rewrites Input5 and, for the custom scale, CustomScale2 to
+// the numbers used; writes the result into OutputValue5.
+void ConvertScaleToFullSize(Globals& state, ScaleToFullSizeBoxes& boxes);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/conversion_state.h"
+
+// Page "Weight": pounds and ounces to kilograms and grams, and back.
+struct WeightBoxes {
+    std::string LargeMass, SmallMass, OutputValue6;
+};
+
+// The Convert action: reads the direction (MassChoice: 0 pounds and ounces to
+// kilograms and grams, any other the reverse); rewrites both input boxes to
+// the numbers used and writes the result into OutputValue6, for example
+// "4 kilograms 535.9 grams" or "2 pounds 3.27 ounces ".
+void ConvertWeight(Globals& state, WeightBoxes& boxes);
+
+// The captions of the page's three labels for a direction.
+struct WeightLabels {
+    std::string_view PoundsKilograms, OuncesGrams, NearestMass;
+};
+
+WeightLabels WeightLabelsFor(Globals::Choice massChoice);

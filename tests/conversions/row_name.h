@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace table_rows {
+
+// A table row that says what it shows. Rows derive from it, so that test names
+// and failure messages print the name rather than the row's bytes.
+struct NamedRow {
+    std::string name;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const NamedRow& row) {
+    return out << row.name;
+}
+
+}  // namespace table_rows
+
+using table_rows::NamedRow;
+
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
