@@ -20,6 +20,7 @@
 #include "platform/picture_widget.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
+#include "platform/two_line_tab_bar.h"
 
 namespace platform {
 namespace {
@@ -94,7 +95,7 @@ QWidget* MakeLine(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* MakeIndexTab(const ControlSpec&, QWidget* parent) {
-    return new QTabWidget(parent);
+    return new TwoLineTabWidget(parent);
 }
 
 QWidget* MakePage(const ControlSpec&, QWidget* parent) {

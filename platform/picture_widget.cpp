@@ -1,5 +1,6 @@
 #include "platform/picture_widget.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -8,15 +9,17 @@ namespace platform {
 PictureWidget::PictureWidget(const QString& resource, bool stretched, bool bordered,
                              QWidget* parent)
     : QWidget(parent), stretched_(stretched), bordered_(bordered) {
+    if (!QFile::exists(resource)) {
+        return;
+    }
     if (resource.endsWith(u".svg", Qt::CaseInsensitive)) {
         drawing_ = std::make_unique<QSvgRenderer>(resource);
         if (!drawing_->isValid()) {
             drawing_.reset();
         }
-    } else if (!resource.isEmpty()) {
+    } else {
         bitmap_.load(resource);
     }
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 PictureWidget::~PictureWidget() = default;

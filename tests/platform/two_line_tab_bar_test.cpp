@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <QFontMetrics>
+#include <QTabBar>
+#include <QTabWidget>
+#include <string>
+
+#include "platform/fonts.h"
+#include "platform/two_line_tab_bar.h"
+
+namespace platform {
+namespace {
+
+QFont TabFont() {
+    RegisterFontSubstitutes();
+    QFont font("Arial");
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+struct CaptionCase {
+    const char* name;
+    const char* caption;
+    const char* lines;
+};
+
+class TwoLineCaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+const CaptionCase kCaptions[] = {
+    {"OneWordStaysWhole", "Temperature", "Temperature"},
+    {"TwoWordsOnePerLine", "Model Scale", "Model\nScale"},
+    {"SplitWhereTheLinesAreMostEven", "Metric to Feet and Inches", "Metric to Feet\nand Inches"},
+    {"ShortWordsMayStayTogether", "Scale to Another Scale", "Scale to\nAnother Scale"},
+    {"EmptyCaption", "", ""},
+};
+
+TEST_P(TwoLineCaptionTest, SplitsAtTheBlankThatGivesTheNarrowestTab) {
+    const QFontMetrics metrics(TabFont());
+    EXPECT_EQ(TwoLineCaption(GetParam().caption, metrics), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, TwoLineCaptionTest, ::testing::ValuesIn(kCaptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TwoLineTabWidgetTest, SevenLongCaptionsFitTheMainWindowsWidthWhole) {
+    TwoLineTabWidget tabs;
+    tabs.setFont(TabFont());
+    for (const char* caption :
+         {"Metric to Feet and Inches", "Feet and Inches to Metric", "1:1 to Model RR Scale",
+          "Model RR Scale to 1:1", "Temperature", "Weight", "Scale to Another Scale"}) {
+        tabs.addTab(new QWidget, caption);
+    }
+    tabs.resize(609, 333);
+    tabs.show();
+
+    QTabBar* bar = tabs.tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int index = 0; index < bar->count(); ++index) {
+        const QString lines = TwoLineCaption(bar->tabText(index), metrics);
+        EXPECT_LE(metrics.size(0, lines).width(), bar->tabRect(index).width()) << index;
+        EXPECT_LE(bar->tabRect(index).right(), tabs.width()) << index;
+    }
+    EXPECT_EQ(bar->tabText(0), "Metric to Feet and Inches");
+}
+
+}  // namespace
+}  // namespace platform
