@@ -1,0 +1,87 @@
+#include "shell/about/about_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "shell/about/about_layout.h"
+
+namespace about {
+namespace {
+
+constexpr std::string_view kDisclaimer =
+    "Copyright \u00a9 2026 Zorbel's\n"
+    "support@zorbels.example";
+
+// Enter goes to the default button only when no other button has the focus:
+// a focused cmdSysInfo takes Enter itself before the window's shortcut does.
+class EnterForFocusedButton : public QObject {
+  public:
+    explicit EnterForFocusedButton(QPushButton* button) : QObject(button) {
+        button->setAutoDefault(true);
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                event->accept();
+            }
+        }
+        return false;
+    }
+};
+
+// One About box, from its load to its unload. It owns itself: nothing else
+// holds it while it is open, and OK destroys it.
+class AboutBox {
+  public:
+    AboutBox(platform::Window& form1, const SystemInformationServices& services)
+        : form1_(form1), services_(services), window_(AboutLayout()) {
+        load();
+        QObject::connect(window_.button("cmdOK"), &QPushButton::clicked, &connections_,
+                         [this] { ok(); });
+        QObject::connect(window_.button("cmdSysInfo"), &QPushButton::clicked, &connections_,
+                         [this] { StartSysInfo(services_); });
+        window_.onCloseRequest([this] { ok(); });
+        new EnterForFocusedButton(window_.button("cmdSysInfo"));
+    }
+
+    void show() {
+        window_.show();
+        window_.button("cmdOK")->setFocus();
+    }
+
+  private:
+    void load() {
+        window_.setCaption(kAboutCaption);
+        window_.label("lblVersion")
+            ->setText(platform::ToQString(platform::VersionText(platform::CurrentVersion())));
+        window_.label("lblDisclaimer")->setText(platform::ToQString(kDisclaimer));
+    }
+
+    void ok() {
+        window_.hide();
+        form1_.setEnabled(true);
+        form1_.show();
+        delete this;  // unload; nothing of the box is used after this
+    }
+
+    platform::Window& form1_;
+    const SystemInformationServices services_;
+    platform::Window window_;
+    QObject connections_;  // the buttons' handlers end with the box
+};
+
+}  // namespace
+
+void OpenAboutBox(platform::Window& form1, const SystemInformationServices& services) {
+    (new AboutBox(form1, services))->show();
+}
+
+}  // namespace about

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Cross-compiles the Windows registry with MinGW-w64 and links it against
+# advapi32. Exits 77 (CTest: skipped) when the cross compiler is not installed.
+# Usage: mingw_registry_check.sh <source root> <output folder>
+set -eu
+source_root=$1
+output=$2
+
+compiler=$(command -v x86_64-w64-mingw32-g++ || true)
+if [ -z "$compiler" ]; then
+  echo "x86_64-w64-mingw32-g++ is not installed (package g++-mingw-w64-x86-64); skipping"
+  exit 77
+fi
+
+mkdir -p "$output"
+exec "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$source_root" \
+  "$source_root/platform/desktop/registry_windows.cpp" \
+  "$source_root/tests/shell/about/windows_registry_check.cpp" \
+  -ladvapi32 -o "$output/windows_registry_check.exe"
