@@ -1,0 +1,30 @@
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/conversion_state.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "shell/startup/display_check.h"
+#include "shell/startup/startup.h"
+
+// The program takes no command line; its arguments only reach Qt.
+int main(int argc, char** argv) {
+    // Qt would abort without a display; say why instead.
+    if (!startup::HasDisplay([](const char* name) { return std::getenv(name); })) {
+        std::fputs(std::string(startup::NoDisplayMessage()).c_str(), stderr);
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(platform::ToQString(platform::kApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(DRUBIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("drubin-converter"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/drubin-converter.svg")));
+
+    Globals state;  // the one conversion state of this run
+    const auto form1 = startup::Main(state);
+    return QApplication::exec();
+}

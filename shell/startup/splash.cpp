@@ -1,0 +1,45 @@
+#include "shell/startup/splash.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/qt_text.h"
+#include "platform/window.h"
+#include "shell/startup/splash_close_early.h"
+#include "shell/startup/splash_layout.h"
+
+namespace startup {
+
+Splash::Splash()
+    : window_(std::make_unique<platform::Window>(SplashLayout())),
+      earlyCloseWatch_(WatchForEarlyClose(*window_, [this] { close(); })) {}
+
+Splash::~Splash() = default;
+
+void Splash::setVersionText(std::string_view text) {
+    window_->label("lblVersion")->setText(platform::ToQString(text));
+}
+
+void Splash::show() {
+    if (!closed_) {
+        window_->show();
+    }
+}
+
+void Splash::close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    window_->hide();
+    // The key or click that closes the splash is still being delivered to its
+    // widgets, so the window is destroyed from the event loop, not from here.
+    QTimer::singleShot(0, earlyCloseWatch_.get(), [this] { window_.reset(); });
+}
+
+platform::Window* Splash::window() const {
+    return closed_ ? nullptr : window_.get();
+}
+
+}  // namespace startup
