@@ -10,7 +10,13 @@
 #include "main_window/form1_layout.h"
 #include "main_window/form1_load.h"
 #include "main_window/page_reset.h"
+#include "pages/feet_inches_to_metric_page.h"
+#include "pages/full_size_to_scale_page.h"
 #include "pages/metric_to_feet_inches_page.h"
+#include "pages/scale_to_full_size_page.h"
+#include "pages/scale_to_scale_page.h"
+#include "pages/temperature_page.h"
+#include "pages/weight_page.h"
 #include "platform/index_tab.h"
 #include "platform/services.h"
 
@@ -19,8 +25,10 @@ namespace {
 // Each converter page wires its option arrays and its Convert button.
 using PageConnector = void (*)(platform::Window& form1, Globals& state);
 
-constexpr std::array<PageConnector, 1> kPageConnectors{
-    &ConnectMetricToFeetInchesPage,
+constexpr std::array<PageConnector, 7> kPageConnectors{
+    &ConnectMetricToFeetInchesPage, &ConnectFeetInchesToMetricPage, &ConnectFullSizeToScalePage,
+    &ConnectScaleToFullSizePage,    &ConnectTemperaturePage,        &ConnectWeightPage,
+    &ConnectScaleToScalePage,
 };
 
 // Enter in a page's input box, or in a custom-scale box, presses Convert.
