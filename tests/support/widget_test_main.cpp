@@ -1,8 +1,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widget tests need one QApplication for the whole executable.
+// Widget tests need one QApplication for the whole executable. CTest sets
+// the offscreen platform for the tests themselves, but not for the run that
+// lists them, so default to it here as well.
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
