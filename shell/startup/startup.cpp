@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "platform/services.h"
+#include "shell/about/about_box.h"
+#include "shell/about/desktop_system_information.h"
 #include "shell/startup/splash.h"
 #include "shell/startup/splash_wait.h"
 
@@ -19,6 +21,9 @@ std::unique_ptr<Form1> Main(Globals& state) {
 
     // A splash the user has closed meanwhile is null here and stays closed.
     auto form1 = std::make_unique<Form1>(state, splash->window());
+    form1->setAboutHandler([&window = form1->window()] {
+        about::OpenAboutBox(window, about::DesktopSystemInformation());
+    });
     form1->window().show();
     form1->window().textBox("InputValue")->setFocus();
     splash.reset();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -104,6 +106,17 @@ TEST_F(StartupTest, EndsWithMainWindowShownFocusInInputValueAndSplashGone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     EXPECT_EQ(QApplication::focusWidget(), form1->window().textBox("InputValue"));
     EXPECT_EQ(TopLevel("frmSplash"), nullptr) << "the splash is unloaded";
+}
+
+TEST_F(StartupTest, HelpMenuOpensTheAboutBox) {
+    runMain();
+    form1->window().menuItem("MnuHelpAbout")->trigger();
+    QWidget* about = TopLevel("frmAbout");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(form1->window().widget()->isEnabled());
+    QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    EXPECT_TRUE(form1->window().widget()->isEnabled());
 }
 
 TEST_F(StartupTest, SplashIsUpAndMainWindowNotYetLoadedWhileWaiting) {
