@@ -70,7 +70,8 @@ struct Globals {
     double Grams = 0;
 
     // Rewrites a mixed number such as "3 1/2" in InputText as a plain
-    // number text ("3.5"); a text without "/" is left as it is.
+    // number text ("3.5"); a text without "/" is left as it is. "-3 1/2" is
+    // -3.5, and a fraction alone ("3/4") has a whole part of 0.
     void ParseMixedNumber();
 
     // Rounds InchFraction to the ladder of the given precision (0 = 1/2 inch

@@ -14,13 +14,18 @@
 double LeadingNumber(std::string_view text);
 
 // The whole text, less leading and trailing spaces, read as one number
-// [sign] digits [. digits] [exponent]; anything else gives no value.
+// [sign] digits [. digits] [exponent]; anything else gives no value. The
+// syntax is that of LeadingNumber (".5", "-.5" and "5." are numbers), so where
+// this succeeds both give the same value. A value beyond the double range
+// gives no value; one too small to hold is 0.
 std::optional<double> StrictNumber(std::string_view text);
 
 // A number as the program writes it: 15 significant digits, no trailing
 // zeros, "0.5" not ".5", no thousands separators, exponent form ("1E+15",
 // "1.5E-05") from 1e15 up and below 1e-4; negative zero is "0". Infinity and
 // NaN, which no reading produces, give an empty text rather than a false number.
+// Every text it writes reads back through StrictNumber: the few doubles that
+// round up past the largest one are written "1.79769313486231E+308".
 std::string NumberText(double value);
 
 // value rounded to the given number of decimal places; a value exactly
