@@ -1,49 +1,30 @@
 #include "pages/metric_to_feet_inches_page.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <array>
-#include <string_view>
 
 #include "pages/arithmetic/metric_to_feet_inches.h"
-#include "platform/qt_text.h"
+#include "pages/choice_options.h"
+#include "pages/convert_action.h"
 
 namespace {
 
-struct ChoiceArray {
-    std::string_view array;
-    Globals::Choice Globals::*field;
-};
+using Boxes = MetricToFeetInchesBoxes;
 
-// A click only records the choice; the result shown stays until Convert.
-constexpr std::array<ChoiceArray, 3> kChoiceArrays{{
-    {"ConvertFrom", &Globals::ConvertFromChoice},
-    {"ConvertTo", &Globals::ConvertToChoice},
-    {"FeetInches", &Globals::FeetInchesChoice},
+constexpr std::array<BoxText<Boxes>, 2> kTexts{{
+    {"InputValue", &Boxes::InputValue},
+    {"OutputValue", &Boxes::OutputValue},
 }};
 
+// After Convert the next key press can clear the entry.
 constexpr int kPageIndex = 0;
-
-void Convert(platform::Window& form1, Globals& state) {
-    QLineEdit* input = form1.textBox("InputValue");
-    QLineEdit* output = form1.textBox("OutputValue");
-    MetricToFeetInchesBoxes boxes{platform::ToStdString(input->text()),
-                                  platform::ToStdString(output->text())};
-    ConvertMetricToFeetInches(state, boxes);
-    input->setText(platform::ToQString(boxes.InputValue));
-    output->setText(platform::ToQString(boxes.OutputValue));
-    // The next key press can clear the entry.
-    form1.buttons("BtnClear").member(kPageIndex)->setFocus();
-}
 
 }  // namespace
 
 void ConnectMetricToFeetInchesPage(platform::Window& form1, Globals& state) {
-    for (const ChoiceArray& choice : kChoiceArrays) {
-        form1.options(choice.array).onClick([&state, field = choice.field](int index) {
-            state.*field = static_cast<Globals::Choice>(index);
-        });
-    }
-    QObject::connect(form1.button("BtnConvert"), &QPushButton::clicked,
-                     [&form1, &state] { Convert(form1, state); });
+    RecordChoices(form1, state, "ConvertFrom", &Globals::ConvertFromChoice);
+    RecordChoices(form1, state, "ConvertTo", &Globals::ConvertToChoice);
+    RecordChoices(form1, state, "FeetInches", &Globals::FeetInchesChoice);
+    ConnectConvertAction(
+        form1, state,
+        ConvertAction<Boxes>{"BtnConvert", kTexts, &ConvertMetricToFeetInches, kPageIndex});
 }
