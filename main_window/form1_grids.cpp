@@ -152,7 +152,7 @@ struct GridColumns {
     int customBoxWidth;
 };
 
-constexpr GridColumns kWideGrid{120, 1120, 1400, 1120, 500};
+constexpr GridColumns kWideGrid{120, 1120, 1400, 1120, 490};
 constexpr GridColumns kNarrowGrid{120, 1040, 1280, 1080, 450};
 
 struct ScaleGrid {
@@ -207,7 +207,10 @@ constexpr int kSingleOptionTop = 240;
 constexpr int kStackedOptionTop = 250;
 constexpr int kStackedOptionStep = 320;
 constexpr Rect kCustomOption{120, 240, 460, 255};
-constexpr int kCustomBoxLeft = 560;
+// The custom box starts a little right of its design place (560): Qt's
+// option indicator is wider and would push "1:" under the box. The box
+// reaches as far right as before, or a little further.
+constexpr int kCustomBoxLeft = 600;
 constexpr int kCustomBoxTop = 215;
 constexpr int kCustomBoxHeight = 285;
 
