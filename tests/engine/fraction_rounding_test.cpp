@@ -59,6 +59,7 @@ const ChosenCase kChosenCases[] = {
     {"ThreeQuartersLowerNeighbour", 4, 0.7344, "3/4", false},
     {"ThreeEighths", 2, 0.37, "3/8", false},
     {"NegativeFractionIsNothing", 2, -0.1, "", false},
+    {"NinetyNineHundredthsAtEighthsCarries", 2, 0.99, "", true},
     {"FullInchCarries", 2, 1.5, "", true},
     {"NotANumberIsNothing", 2, std::numeric_limits<double>::quiet_NaN(), "", false},
     {"PrecisionAboveRangeUsesThirtySeconds", 7, 0.03, "1/32", false},

@@ -129,12 +129,32 @@ TEST_P(RegroupForOutputTest, FoldsLargerUnitsIntoSmallerOnes) {
 INSTANTIATE_TEST_SUITE_P(Groupings, RegroupForOutputTest, ::testing::ValuesIn(kRegroupCases),
                          RowName());
 
-TEST(RegroupForOutputChainTest, MillimetersOfALengthWithTenMillimeters) {
-    Globals state = BrokenDown(40 * 12 / 87.1);
+// Ten millimetres are not carried into the centimetres, and regrouping into
+// millimetres counts them as they are.
+struct MillimeterChainCase {
+    std::string_view name;
+    double totalInches;
+    double millimeters;
+};
+
+const MillimeterChainCase kMillimeterChainCases[] = {
+    {"FortyFeetAtHO", 40 * 12 / 87.1, 140},
+    {"HundredFeet", 1200, 30480},
+};
+
+class RegroupIntoMillimetersTest : public ::testing::TestWithParam<MillimeterChainCase> {};
+
+TEST_P(RegroupIntoMillimetersTest, KeepsTheUncarriedTenMillimeters) {
+    Globals state = BrokenDown(GetParam().totalInches);
     state.OutUnitsChoice = 5;
     state.RegroupForOutput();
-    EXPECT_EQ(state.Millimeters, 140);
+    EXPECT_EQ(state.Millimeters, GetParam().millimeters);
+    EXPECT_EQ(state.WholeMeters, 0);
+    EXPECT_EQ(state.WholeCentimeters, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, RegroupIntoMillimetersTest,
+                         ::testing::ValuesIn(kMillimeterChainCases), RowName());
 
 struct ImperialWordsCase {
     std::string_view name;
