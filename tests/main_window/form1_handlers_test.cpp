@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "main_window/form1.h"
@@ -464,6 +467,93 @@ TEST_F(Form1OutOfRangeTest, ClearAndPageEntryIgnoreAnUnknownPage) {
     EXPECT_EQ(Text("InputValue"), "12");
     EXPECT_EQ(state.ConvertFromChoice, 2);
 }
+
+// ---- Enter in an input box presses the page's Convert.
+
+struct EnterRow {
+    const char* name;
+    int page;
+    const char* scaleArray;  // its custom scale is picked first, for a custom-scale box
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* enterIn;
+    const char* convertButton;
+    const char* resultBox;
+};
+
+const std::vector<EnterRow> kEnters = {
+    {"InputValue", 0, nullptr, {{"InputValue", "100"}}, "InputValue", "BtnConvert", "OutputValue"},
+    {"InputFeet", 1, nullptr, {{"InputFeet", "5"}}, "InputFeet", "BtnConvert2", "OutputValue2"},
+    {"InputInches",
+     1,
+     nullptr,
+     {{"InputInches", "6"}},
+     "InputInches",
+     "BtnConvert2",
+     "OutputValue2"},
+    {"Input3", 2, nullptr, {{"Input3", "40"}}, "Input3", "BtnConvert3", "OutputValue3"},
+    {"CustomScale",
+     2,
+     "ToScale",
+     {{"Input3", "40"}, {"CustomScale", "50"}},
+     "CustomScale",
+     "BtnConvert3",
+     "OutputValue3"},
+    {"Input5", 3, nullptr, {{"Input5", "2"}}, "Input5", "BtnConvert5", "OutputValue5"},
+    {"CustomScale2",
+     3,
+     "FromScale",
+     {{"Input5", "2"}, {"CustomScale2", "50"}},
+     "CustomScale2",
+     "BtnConvert5",
+     "OutputValue5"},
+    {"InputTemp", 4, nullptr, {{"InputTemp", "100"}}, "InputTemp", "BtnConvert4", "OutputValue4"},
+    {"LargeMass", 5, nullptr, {{"LargeMass", "2"}}, "LargeMass", "BtnConvert6", "OutputValue6"},
+    {"SmallMass", 5, nullptr, {{"SmallMass", "8"}}, "SmallMass", "BtnConvert6", "OutputValue6"},
+    {"Input6", 6, nullptr, {{"Input6", "3"}}, "Input6", "BtnConvert7", "OutputValue7"},
+    {"CustomScaleFrom",
+     6,
+     "ConvertFromScale",
+     {{"Input6", "3"}, {"CustomScaleFrom", "50"}},
+     "CustomScaleFrom",
+     "BtnConvert7",
+     "OutputValue7"},
+    {"CustomScaleTo",
+     6,
+     "ConvertToScale",
+     {{"Input6", "3"}, {"CustomScaleTo", "50"}},
+     "CustomScaleTo",
+     "BtnConvert7",
+     "OutputValue7"},
+};
+
+class EnterTest : public Form1Fixture, public ::testing::WithParamInterface<EnterRow> {
+  protected:
+    QString ResultAfter(const std::function<void()>& press) {
+        const EnterRow& row = GetParam();
+        for (const auto& [box, text] : row.typed) {
+            Type(box, text);
+        }
+        Box(row.resultBox)->clear();
+        press();
+        return Text(row.resultBox);
+    }
+};
+
+TEST_P(EnterTest, GivesWhatTheConvertButtonGives) {
+    const EnterRow& row = GetParam();
+    ShowActive();
+    ClickTab(row.page);
+    if (row.scaleArray) {
+        ClickOption(row.scaleArray, 11);
+    }
+    const QString byEnter = ResultAfter([&] { QTest::keyClick(Box(row.enterIn), Qt::Key_Return); });
+    const QString byButton = ResultAfter([&] { ClickButton(row.convertButton); });
+    EXPECT_FALSE(byEnter.isEmpty());
+    EXPECT_EQ(byEnter, byButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, EnterTest, ::testing::ValuesIn(kEnters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Exit, closing and About.
 
