@@ -1,6 +1,7 @@
 #include "platform/control_factory.h"
 
 #include <QAbstractItemModel>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,8 +61,23 @@ QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
     return new QPushButton(ToQString(spec.caption), parent);
 }
 
+// Qt's auto-exclusive radio buttons search their parent's children
+// recursively, so the options of a frame nested in another frame would fight
+// with the outer frame's. One exclusive group per container keeps the
+// selection to the container's own options.
+QButtonGroup* ExclusiveGroupOf(QWidget* container) {
+    auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setExclusive(true);
+    }
+    return group;
+}
+
 QWidget* MakeOption(const ControlSpec& spec, QWidget* parent) {
     auto* option = new QRadioButton(ToQString(spec.caption), parent);
+    option->setAutoExclusive(false);
+    ExclusiveGroupOf(parent)->addButton(option);
     option->setChecked(spec.selected);
     return option;
 }

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QButtonGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,19 +16,6 @@
 
 namespace platform {
 namespace {
-
-// Qt's auto-exclusive radio buttons search their parent's children
-// recursively, so the options of a frame nested in another frame would fight
-// with the outer frame's. One exclusive group per container keeps the
-// selection to the container's own options.
-QButtonGroup* ExclusiveGroupOf(QWidget* container) {
-    auto* group = container->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!group) {
-        group = new QButtonGroup(container);
-        group->setExclusive(true);
-    }
-    return group;
-}
 
 void ClickOnKeys(QWidget* window, QPushButton* button, std::initializer_list<QKeySequence> keys,
                  QObject* context) {
@@ -114,8 +100,6 @@ void Window::Parts::add(const ControlSpec& row) {
     switch (row.kind) {
         case Kind::Option: {
             auto* option = static_cast<QRadioButton*>(widget);
-            option->setAutoExclusive(false);
-            ExclusiveGroupOf(option->parentWidget())->addButton(option);
             OptionArray& array = optionArrays[std::string(row.name)];
             array.add(row.index, option);
             QObject::connect(option, &QRadioButton::clicked, context,

@@ -248,5 +248,39 @@ TEST_F(OptionArrayTest, AMemberThatDoesNotExistIsAFault) {
     EXPECT_THROW(window.options("Nothing"), std::invalid_argument);
 }
 
+// A frame whose own option is selected at start after the options of a frame
+// nested in it were made: the nested selection must survive.
+constexpr std::array kLateSelection{
+    ControlSpec{
+        .name = "Outer", .kind = Kind::Frame, .caption = "Outer", .rect = {0, 0, 3000, 3000}},
+    ControlSpec{.name = "Nested",
+                .kind = Kind::Frame,
+                .container = "Outer",
+                .rect = {120, 240, 2700, 700},
+                .bordered = false},
+    ControlSpec{.name = "Inside",
+                .index = 1,
+                .kind = Kind::Option,
+                .container = "Nested",
+                .caption = "inside",
+                .rect = {0, 0, 1200, 300},
+                .selected = true},
+    ControlSpec{.name = "Outside",
+                .index = 2,
+                .kind = Kind::Option,
+                .container = "Outer",
+                .caption = "outside",
+                .rect = {120, 1200, 1200, 300},
+                .selected = true},
+};
+
+TEST(OptionStartTest, ASelectionInTheOuterFrameLeavesTheNestedFramesSelection) {
+    Window window{WindowSpec{
+        .name = "Late", .clientWidth = 3000, .clientHeight = 3000, .controls = kLateSelection}};
+
+    EXPECT_TRUE(window.options("Inside").isSelected(1));
+    EXPECT_TRUE(window.options("Outside").isSelected(2));
+}
+
 }  // namespace
 }  // namespace platform
