@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
     window.setCentralWidget(tabs);
     window.resize(615, 384);
     window.show();
+    // As the converter does: on a bare X server nobody else gives it the keyboard.
+    window.activateWindow();
     return application.exec();
 }
