@@ -13,7 +13,10 @@ namespace startup {
 
 Splash::Splash()
     : window_(std::make_unique<platform::Window>(SplashLayout())),
-      earlyCloseWatch_(WatchForEarlyClose(*window_, [this] { close(); })) {}
+      earlyCloseWatch_(WatchForEarlyClose(*window_, [this] { close(); })) {
+    // Closed by the window system, it goes the same way as by a key press.
+    window_->onCloseRequest([this] { close(); });
+}
 
 Splash::~Splash() = default;
 

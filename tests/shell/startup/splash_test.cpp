@@ -199,6 +199,11 @@ TEST_F(SplashEarlyCloseTest, PressOnALabelReleasedOnTheFrameStays) {
     expectStillShown();
 }
 
+TEST_F(SplashEarlyCloseTest, ClosedByTheWindowSystemItIsUnloadedAlike) {
+    window->close();
+    expectClosedAndUnloaded();
+}
+
 TEST_F(SplashEarlyCloseTest, ClosedSplashIsNotShownAgain) {
     QTest::keyClick(window.data(), Qt::Key_X);
     splash.show();
