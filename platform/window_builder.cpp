@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,16 +18,26 @@
 namespace platform {
 namespace {
 
-void ClickOnKeys(QWidget* window, QPushButton* button, std::initializer_list<QKeySequence> keys,
-                 QObject* context) {
+// Clicks the button that `target` names when one of `keys` is pressed
+// anywhere in the window.
+void ClickOnKeys(QWidget* window, std::initializer_list<QKeySequence> keys, QObject* context,
+                 const std::function<QPushButton*()>& target) {
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, context, [button] {
+        QObject::connect(shortcut, &QShortcut::activated, context, [target] {
+            QPushButton* button = target();
             if (button->isEnabled() && button->isVisible()) {
                 button->click();
             }
         });
     }
+}
+
+// Enter clicks the button that has the focus, as on any desktop, and the
+// default button while the focus is elsewhere.
+QPushButton* EnterTarget(QWidget* window, QPushButton* defaultButton) {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    return focused && focused->window() == window ? focused : defaultButton;
 }
 
 }  // namespace
@@ -115,11 +126,13 @@ void Window::Parts::add(const ControlSpec& row) {
                                  [&array, index = row.index] { array.clickedByUser(index); });
             }
             if (row.defaultButton) {
-                ClickOnKeys(top, button,
-                            {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, context);
+                ClickOnKeys(top, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                            context,
+                            [window = top.data(), button] { return EnterTarget(window, button); });
             }
             if (row.cancelButton) {
-                ClickOnKeys(top, button, {QKeySequence(Qt::Key_Escape)}, context);
+                ClickOnKeys(top, {QKeySequence(Qt::Key_Escape)}, context,
+                            [button] { return button; });
             }
             break;
         }

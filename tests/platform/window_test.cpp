@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -80,6 +81,7 @@ constexpr std::array kDialogControls{
                 .rect = {120, 600, 1200, 375},
                 .defaultButton = true,
                 .cancelButton = true},
+    ControlSpec{.name = "txtNote", .kind = Kind::TextBox, .rect = {120, 1100, 3000, 300}},
     ControlSpec{.name = "cmdSysInfo",
                 .kind = Kind::Button,
                 .caption = "&System Info...",
@@ -168,9 +170,33 @@ class DefaultButtonTest : public WindowTest, public ::testing::WithParamInterfac
 TEST_P(DefaultButtonTest, TheKeyClicksTheDefaultAndCancelButton) {
     QObject::connect(window->button("cmdOK"), &QPushButton::clicked, [this] { ++okClicks; });
     showActive(*window);
+    window->textBox("txtNote")->setFocus();
+
+    QTest::keyClick(window->textBox("txtNote"), GetParam().key);
+
+    EXPECT_EQ(okClicks, 1);
+}
+
+TEST_F(WindowTest, EnterOnAnotherFocusedButtonClicksThatButton) {
+    int sysInfoClicks = 0;
+    QObject::connect(window->button("cmdOK"), &QPushButton::clicked, [this] { ++okClicks; });
+    QObject::connect(window->button("cmdSysInfo"), &QPushButton::clicked,
+                     [&sysInfoClicks] { ++sysInfoClicks; });
+    showActive(*window);
     window->button("cmdSysInfo")->setFocus();
 
-    QTest::keyClick(window->widget(), GetParam().key);
+    QTest::keyClick(window->button("cmdSysInfo"), Qt::Key_Return);
+
+    EXPECT_EQ(sysInfoClicks, 1);
+    EXPECT_EQ(okClicks, 0);
+}
+
+TEST_F(WindowTest, EscOnAnotherFocusedButtonStillClicksTheCancelButton) {
+    QObject::connect(window->button("cmdOK"), &QPushButton::clicked, [this] { ++okClicks; });
+    showActive(*window);
+    window->button("cmdSysInfo")->setFocus();
+
+    QTest::keyClick(window->button("cmdSysInfo"), Qt::Key_Escape);
 
     EXPECT_EQ(okClicks, 1);
 }
