@@ -36,8 +36,9 @@ Qt::Alignment HorizontalAlignment(Align align) {
 QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
     QWidget* frame =
         spec.bordered ? new QGroupBox(ToQString(spec.caption), parent) : new QWidget(parent);
-    // Frames are opaque: a picture that lies under a frame stays hidden.
-    frame->setAutoFillBackground(true);
+    // A framed group is opaque, so a picture that lies under it stays hidden;
+    // a borderless frame only groups options and shows its container's shade.
+    frame->setAutoFillBackground(spec.bordered);
     return frame;
 }
 
