@@ -11,14 +11,16 @@
 #include "shell/startup/display_check.h"
 #include "shell/startup/startup.h"
 
-// The program takes no command line; its arguments only reach Qt.
 int main(int argc, char** argv) {
     // Qt would abort without a display; say why instead.
     if (!startup::HasDisplay([](const char* name) { return std::getenv(name); })) {
         std::fputs(std::string(startup::NoDisplayMessage()).c_str(), stderr);
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
+    // The program takes no command line, and neither does Qt on its behalf:
+    // an option such as -stylesheet would have it read a file.
+    int programNameOnly = argc > 0 ? 1 : 0;
+    QApplication application(programNameOnly, argv);
     QApplication::setApplicationName(platform::ToQString(platform::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(DRUBIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("drubin-converter"));

@@ -47,11 +47,14 @@ fail() {
 xvfb_start "$work" || fail "no X server"
 
 # Where page 0's controls are, measured on the same layout offscreen.
-QT_QPA_PLATFORM=offscreen "$locator" InputValue BtnConvert OutputValue >"$work/places" ||
-    fail "could not locate the controls"
+QT_QPA_PLATFORM=offscreen "$locator" InputValue BtnConvert OutputValue \
+    >"$work/places" 2>"$work/locator.log" ||
+    fail "could not locate the controls: $(cat "$work/locator.log")"
 place() { awk -v name="$1" '$1 == name { print $2, $3 }' "$work/places"; }
 
-"$program" >"$work/program.log" 2>&1 &
+# The program takes no command line: had Qt taken this -platform option, no
+# window would ever appear on this server.
+"$program" -platform offscreen >"$work/program.log" 2>&1 &
 program_pid=$!
 
 title='^Drubin Converter$'
