@@ -8,7 +8,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick time procps
   fonts-dejavu-core fonts-liberation
   locales
   g++-mingw-w64-x86-64
