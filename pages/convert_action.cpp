@@ -26,9 +26,13 @@ void PageTexts::write(std::size_t position, const std::string& text) const {
     }
     const QString shown = platform::ToQString(text);
     // setText would also move the cursor and drop the undo history of an unchanged box.
-    if (box->text() != shown) {
-        box->setText(shown);
+    if (box->text() == shown) {
+        return;
     }
+    box->setText(shown);
+    // A text longer than its box shows its beginning, the largest unit, rather
+    // than a tail that reads as a smaller number.
+    box->setCursorPosition(0);
 }
 
 QWidget* FocusAfterConvert(platform::Window& form1, int focusToClearOf) {

@@ -46,7 +46,8 @@ class PageTexts {
   public:
     void add(const platform::Window& form1, std::string_view control, TextSource source);
     std::string read(std::size_t position) const;
-    // Lists keep their entry; a box is only touched when its text changes.
+    // Lists keep their entry; a box is only touched when its text changes,
+    // and then shows the text from its beginning.
     void write(std::size_t position, const std::string& text) const;
 
   private:

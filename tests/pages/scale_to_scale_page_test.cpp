@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,35 @@ const std::vector<Reading> kReadings{
 };
 
 INSTANTIATE_TEST_SUITE_P(Form1, ScaleToScalePage, ::testing::ValuesIn(kReadings), RowName<Reading>);
+
+class ScaleToScaleLongTexts : public PageTest {
+  protected:
+    // The cursor sits on the first character and the box has scrolled to it.
+    ::testing::AssertionResult ShowsItsBeginning(std::string_view name) {
+        QLineEdit* box = Box(name);
+        box->repaint();
+        if (box->cursorPosition() != 0 ||
+            !box->rect().contains(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center())) {
+            return ::testing::AssertionFailure() << name << " shows \"" << box->text().toStdString()
+                                                 << "\" from position " << box->cursorPosition();
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// The result box of this page is narrow: cut at the left, "133795 mi" would
+// read as "3795 mi".
+TEST_F(ScaleToScaleLongTexts, TextsWiderThanTheirBoxesShowTheirBeginning) {
+    Open(kPage);
+    ClickOption("ScaleInUnits", kMiles);
+    ClickOption("ConvertFromScale", kZ);
+    ClickOption("ConvertToScale", k20_3);
+    Type("Input6", "1234567800001e-8");
+    ClickButton("BtnConvert7");
+    ASSERT_EQ(Text("Input6"), "12345.67800001");
+    ASSERT_EQ(Text("OutputValue7"), "133795 mi 2772 ft 7 & 13/16 in ");
+    EXPECT_TRUE(ShowsItsBeginning("OutputValue7"));
+    EXPECT_TRUE(ShowsItsBeginning("Input6"));
+}
 
 }  // namespace
