@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scale_tables.h"
-#include "main_window/layout_rows.h"
+#include "main_window/form1_rows.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ constexpr std::array<OptionColumn, 2> kGroupingColumns{{
 }};
 
 void AppendColumn(std::vector<ControlSpec>& rows, const OptionColumn& column) {
-    rows.push_back(Frame(column.frame, column.holder, column.caption, column.rect));
+    rows.push_back(PageFrame(column.frame, column.holder, column.caption, column.rect));
     for (int index = 0; index < static_cast<int>(column.captions.size()); ++index) {
         rows.push_back(Option(column.array, index, column.frame, column.captions[index],
                               {kOptionLeft, column.tops[index], column.optionWidth, kOptionHeight},
@@ -251,7 +251,7 @@ void AppendCustomScale(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
 }
 
 void AppendGrid(std::vector<ControlSpec>& rows, const ScaleGrid& grid) {
-    rows.push_back(Frame(grid.frame, grid.holder, grid.caption, grid.rect));
+    rows.push_back(PageFrame(grid.frame, grid.holder, grid.caption, grid.rect));
     for (std::size_t i = 0; i < kFamilyPlaces.size(); ++i) {
         const FamilyPlace& place = kFamilyPlaces[i];
         const int left =

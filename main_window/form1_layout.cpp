@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "main_window/form1_grids.h"
-#include "main_window/layout_rows.h"
+#include "main_window/form1_rows.h"
 
 namespace {
 
@@ -88,11 +88,11 @@ constexpr std::array kPage0{
     Photograph("Image2", "Frame4", kTrackCar, {120, 1995, 2535, 1605}, true, true),
     Prompt("Label3", "Frame4", "Convert this number", {120, 240, 1200, 525}),
     InputBox("InputValue", "Frame4", {120, 840, 1200, 375}, "Metric length"),
-    Frame("Frame1", "Frame4", " From:", {1560, 360, 1095, 1560}),
+    PageFrame("Frame1", "Frame4", " From:", {1560, 360, 1095, 1560}),
     Option("ConvertFrom", 0, "Frame1", "meters", {120, 360, 800, 300}),
     Option("ConvertFrom", 1, "Frame1", "cm", {120, 720, 800, 300}, true),
     Option("ConvertFrom", 2, "Frame1", "mm", {120, 1080, 800, 300}),
-    Frame("Frame2", "Frame4", "To:", {2895, 360, 3135, 3240}),
+    PageFrame("Frame2", "Frame4", "To:", {2895, 360, 3135, 3240}),
     PlainFrame("Frame3", "Frame2", {240, 360, 2775, 375}),
     Option("FeetInches", 0, "Frame3", "feet + inches", {0, 0, 1300, 300}),
     Label("Label1", "Frame3", "or", {1320, 10, 255, 300}, kLargeSansBold),
@@ -108,14 +108,14 @@ constexpr std::array kPage0{
 // "Feet and Inches to Metric"
 constexpr std::array kPage1{
     Photograph("Image3", "Frame5", kTrackCar, {6140, 1560, 2400, 1500}, true, true),
-    Frame("Frame6", "Frame5", "Convert From:", {240, 240, 2535, 1315}),
+    PageFrame("Frame6", "Frame5", "Convert From:", {240, 240, 2535, 1315}),
     InputBox("InputFeet", "Frame6", {120, 360, 600, 315}, "Feet"),
     CentredLabel("Label13", "Frame6", "Feet", {120, 720, 600, 255}),
     InputBox("InputInches", "Frame6", {840, 360, 600, 315}, "Inches"),
     CentredLabel("Label8", "Frame6", "Inches", {840, 720, 615, 255}),
     DropDownList("InputFraction", "Frame6", {1560, 360, 855, 315}, "Fractional inches"),
     CentredLabel("Label9", "Frame6", "Fractional Inches", {1627, 720, 720, 480}),
-    Frame("Frame7", "Frame5", "To:", {3120, 240, 2655, 3360}),
+    PageFrame("Frame7", "Frame5", "To:", {3120, 240, 2655, 3360}),
     PlainFrame("Frame8", "Frame7", {120, 240, 1605, 1215}),
     Option("ConvertTo2", 0, "Frame8", "meters", {120, 120, 1100, 300}, false, kLargeSans),
     Option("ConvertTo2", 1, "Frame8", "cm", {120, 480, 1575, 300}, true, kLargeSans),
@@ -156,7 +156,7 @@ constexpr std::array kPage4{
                false),
     Prompt("Label7", "Frame19", "Convert this number", {240, 240, 1200, 525}),
     InputBox("InputTemp", "Frame19", {240, 840, 1200, 375}, "Temperature"),
-    Frame("Frame20", "Frame19", "From", {2370, 240, 2835, 1215}),
+    PageFrame("Frame20", "Frame19", "From", {2370, 240, 2835, 1215}),
     Option("FromCorF", 0, "Frame20", "Celsius to Fahrenheit", {120, 360, 2655, 255}, true,
            kLargeSans),
     Option("FromCorF", 1, "Frame20", "Fahrenheit to Celsius", {120, 720, 2655, 255}, false,
@@ -177,7 +177,7 @@ constexpr std::array kPage5{
     CentredLabel("PoundsKilograms", "Frame22", "Pounds", {165, 1005, 735, 255}),
     InputBox("SmallMass", "Frame22", {960, 600, 600, 375}, "Ounces or grams"),
     CentredLabel("OuncesGrams", "Frame22", "Ounces", {960, 1005, 615, 255}),
-    Frame("Frame34", "Frame22", "From:", {1800, 240, 4215, 1215}),
+    PageFrame("Frame34", "Frame22", "From:", {1800, 240, 4215, 1215}),
     Option("Mass", 0, "Frame34", "Pounds/Ounces to Kilograms/Grams", {240, 360, 3735, 255}, true,
            kLargeSans),
     Option("Mass", 1, "Frame34", "Kilograms/Grams to Pounds/Ounces", {240, 720, 3735, 255}, false,

@@ -1,6 +1,6 @@
 #include "shell/startup/splash_layout.h"
 
-#include "main_window/layout_rows.h"
+#include "platform/layout_rows.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -9,7 +9,12 @@
 namespace startup {
 namespace {
 
-using namespace form1_rows;
+using namespace platform::rows;
+using platform::Align;
+using platform::ControlSpec;
+using platform::Font;
+using platform::LineColor;
+using platform::Rect;
 
 constexpr int kClientWidth = 8730;
 constexpr int kClientHeight = 4425;

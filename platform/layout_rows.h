@@ -4,26 +4,15 @@
 
 #include "platform/window_layout.h"
 
-// Row makers for Form1's layout table: one call per control, so that each row
-// reads like a line of the window's design sheet.
-namespace form1_rows {
-
-using platform::Align;
-using platform::ControlSpec;
-using platform::Font;
-using platform::Kind;
-using platform::LineColor;
-using platform::Rect;
+// Row makers for the windows' layout tables: one call per control, so that
+// each row reads like a line of the window's design sheet.
+namespace platform::rows {
 
 inline constexpr Font kWindowFont{};
-inline constexpr Font kLargeSans{"MS Sans Serif", 9.75};
-inline constexpr Font kLargeSansBold{"MS Sans Serif", 9.75, true};
-inline constexpr Font kArial{"Arial", 9.75};
 
-// A frame with border and caption; frames lying directly on a page use the
-// larger font, the small family frames of the scale grids the window's.
+// A frame with border and caption.
 constexpr ControlSpec Frame(std::string_view name, std::string_view container,
-                            std::string_view caption, Rect rect, Font font = kLargeSans) {
+                            std::string_view caption, Rect rect, Font font = kWindowFont) {
     ControlSpec row;
     row.name = name;
     row.kind = Kind::Frame;
@@ -63,12 +52,6 @@ constexpr ControlSpec Label(std::string_view name, std::string_view container,
 constexpr ControlSpec CentredLabel(std::string_view name, std::string_view container,
                                    std::string_view caption, Rect rect, Font font = kWindowFont) {
     return Label(name, container, caption, rect, font, Align::Center);
-}
-
-// The prompt above a page's input box.
-constexpr ControlSpec Prompt(std::string_view name, std::string_view container,
-                             std::string_view caption, Rect rect) {
-    return CentredLabel(name, container, caption, rect, kLargeSans);
 }
 
 constexpr ControlSpec InputBox(std::string_view name, std::string_view container, Rect rect,
@@ -189,4 +172,4 @@ constexpr ControlSpec DropDownList(std::string_view name, std::string_view conta
     return row;
 }
 
-}  // namespace form1_rows
+}  // namespace platform::rows

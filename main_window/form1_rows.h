@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/layout_rows.h"
+
+// Form1's own fonts and the rows that use them, on top of the generic row makers.
+namespace form1_rows {
+
+using namespace platform::rows;
+using platform::Align;
+using platform::ControlSpec;
+using platform::Font;
+using platform::Kind;
+using platform::LineColor;
+using platform::Rect;
+
+inline constexpr Font kLargeSans{"MS Sans Serif", 9.75};
+inline constexpr Font kLargeSansBold{"MS Sans Serif", 9.75, true};
+inline constexpr Font kArial{"Arial", 9.75};
+
+// A captioned frame lying directly on a page; the small family frames of the
+// scale grids keep the window's font.
+constexpr ControlSpec PageFrame(std::string_view name, std::string_view container,
+                                std::string_view caption, Rect rect) {
+    return Frame(name, container, caption, rect, kLargeSans);
+}
+
+// The prompt above a page's input box.
+constexpr ControlSpec Prompt(std::string_view name, std::string_view container,
+                             std::string_view caption, Rect rect) {
+    return CentredLabel(name, container, caption, rect, kLargeSans);
+}
+
+}  // namespace form1_rows
