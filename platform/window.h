@@ -68,7 +68,7 @@ class Window {
   public:
     using CloseHandler = std::function<void()>;
 
-    // Creates the window and every control of the spec, not yet shown.
+    // Creates the window and every control of its layout, not yet shown.
     explicit Window(const WindowSpec& spec);
     ~Window();
     Window(const Window&) = delete;
