@@ -1,21 +1,37 @@
 #include "shell/startup/display_check.h"
 
-#include <algorithm>
-#include <array>
+#include <xcb/xcb.h>
 
 namespace startup {
+namespace {
 
-bool HasDisplay(const EnvironmentLookup& environment) {
-    static constexpr std::array kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    return std::ranges::any_of(kDisplayVariables, [&](const char* name) {
-        const char* value = environment(name);
-        return value != nullptr && *value != '\0';
-    });
+const char* SetValue(const EnvironmentLookup& environment, const char* name) {
+    const char* value = environment(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-std::string_view NoDisplayMessage() {
+}  // namespace
+
+std::string DisplayProblem(const EnvironmentLookup& environment, const XServerProbe& answers) {
+    if (SetValue(environment, "QT_QPA_PLATFORM") || SetValue(environment, "WAYLAND_DISPLAY")) {
+        return {};
+    }
+    if (const char* display = SetValue(environment, "DISPLAY")) {
+        if (answers(display)) {
+            return {};
+        }
+        return std::string("Drubin Converter cannot show its window: the X display \"") + display +
+               "\" does not answer.\n";
+    }
     return "Drubin Converter needs a desktop display to show its window, but none is available "
            "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
+}
+
+bool XServerAnswers(const char* display) {
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
 }
 
 }  // namespace startup

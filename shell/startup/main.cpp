@@ -12,9 +12,11 @@
 #include "shell/startup/startup.h"
 
 int main(int argc, char** argv) {
-    // Qt would abort without a display; say why instead.
-    if (!startup::HasDisplay([](const char* name) { return std::getenv(name); })) {
-        std::fputs(std::string(startup::NoDisplayMessage()).c_str(), stderr);
+    // Qt would abort without a display it can reach; say why instead.
+    const std::string displayProblem = startup::DisplayProblem(
+        [](const char* name) { return std::getenv(name); }, &startup::XServerAnswers);
+    if (!displayProblem.empty()) {
+        std::fputs(displayProblem.c_str(), stderr);
         return EXIT_FAILURE;
     }
     // The program takes no command line, and neither does Qt on its behalf:
