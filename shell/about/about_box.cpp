@@ -1,6 +1,5 @@
 #include "shell/about/about_box.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
@@ -16,27 +15,6 @@ constexpr std::string_view kDisclaimer =
     "Copyright \u00a9 2026 Zorbel's\n"
     "support@zorbels.example";
 
-// Enter goes to the default button only when no other button has the focus:
-// a focused cmdSysInfo takes Enter itself before the window's shortcut does.
-class EnterForFocusedButton : public QObject {
-  public:
-    explicit EnterForFocusedButton(QPushButton* button) : QObject(button) {
-        button->setAutoDefault(true);
-        button->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                event->accept();
-            }
-        }
-        return false;
-    }
-};
-
 // One About box, from its load to its unload. It owns itself: nothing else
 // holds it while it is open, and OK destroys it.
 class AboutBox {
@@ -49,7 +27,6 @@ class AboutBox {
         QObject::connect(window_.button("cmdSysInfo"), &QPushButton::clicked, &connections_,
                          [this] { StartSysInfo(services_); });
         window_.onCloseRequest([this] { ok(); });
-        new EnterForFocusedButton(window_.button("cmdSysInfo"));
     }
 
     void show() {
