@@ -13,8 +13,9 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
+# Without a display the program itself says so in one sentence.
 run: build
-	@scripts/run.sh $(BUILD_DIR)/drubin-converter
+	@$(BUILD_DIR)/drubin-converter
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
