@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
-#include "engine/conversion_state.h"
+#include "engine/length_breakdown.h"
+#include "engine/mixed_number.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -13,12 +13,9 @@ namespace {
 // the leading-number parse and the text written back into the box.
 void TypedNumberChain(benchmark::State& run) {
     constexpr std::array<std::string_view, 4> kTypedTexts{"3 1/2", "100", "12.5", "1 1/3"};
-    Globals state;
     std::size_t next = 0;
     for (auto _ : run) {
-        state.InputText = kTypedTexts[next];
-        state.ParseMixedNumber();
-        benchmark::DoNotOptimize(NumberText(LeadingNumber(state.InputText)));
+        benchmark::DoNotOptimize(NumberText(LeadingNumber(ParseMixedNumber(kTypedTexts[next]))));
         next = (next + 1) % kTypedTexts.size();
     }
 }
@@ -28,17 +25,12 @@ BENCHMARK(TypedNumberChain);
 // 1/32-inch rounding and the regrouping for the chosen output.
 void LengthChain(benchmark::State& run) {
     constexpr std::array<double, 4> kLengths{5.510907003444317, 13, 396, 63387.5};
-    Globals state;
     std::size_t next = 0;
     for (auto _ : run) {
-        state.TotalInches = kLengths[next];
-        state.WholeMiles = std::floor(state.TotalInches / 63360);
-        state.OutUnitsChoice = static_cast<Globals::Choice>(next + 1);
-        state.BreakDownLength();
-        state.RoundToThirtySeconds();
-        state.WholeInches = state.InchCount;
-        state.RegroupForOutput();
-        benchmark::DoNotOptimize(state);
+        const auto grouping = static_cast<Choice>(next + 1);
+        LengthBreakdown length =
+            RegroupForOutput(RoundToThirtySeconds(BreakDownLength(kLengths[next])), grouping);
+        benchmark::DoNotOptimize(length);
         next = (next + 1) % kLengths.size();
     }
 }

@@ -1,16 +1,16 @@
+#include "engine/fraction_rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/conversion_state.h"
 #include "engine/fraction_texts.h"
 
 namespace {
 
 constexpr int kThirtySeconds = 32;
-constexpr Globals::Choice kFinestPrecision = 4;
 
 // Steps per inch of precision 0 (1/2 inch) .. 4 (1/32 inch).
-constexpr int StepsPerInch(Globals::Choice precision) {
+constexpr int StepsPerInch(Choice precision) {
     return 2 << precision;
 }
 
@@ -38,19 +38,8 @@ LadderStep FindStep(double fraction, int steps) {
 
 }  // namespace
 
-void Globals::RoundToChosenFraction(Choice precision) {
-    const LadderStep step =
-        FindStep(InchFraction, StepsPerInch(std::clamp<Choice>(precision, 0, kFinestPrecision)));
-    FractionText = ThirtySecondsText(step.thirtySeconds);
-    if (step.carriesInch) {
-        InchCount += 1;
-    }
-}
-
-void Globals::RoundToThirtySeconds() {
-    RoundToChosenFraction(kFinestPrecision);
-    if (InchCount == 12) {
-        InchCount = 0;
-        WholeFeet += 1;
-    }
+RoundedInches RoundToChosenFraction(double InchCount, double InchFraction, Choice precision) {
+    const LadderStep step = FindStep(
+        InchFraction, StepsPerInch(std::clamp<Choice>(precision, kHalfInch, kThirtySecondInch)));
+    return {step.carriesInch ? InchCount + 1 : InchCount, ThirtySecondsText(step.thirtySeconds)};
 }

@@ -1,38 +1,35 @@
+#include "engine/length_breakdown.h"
+
 #include <array>
 #include <cmath>
 
-#include "engine/conversion_state.h"
+#include "engine/fraction_rounding.h"
 #include "engine/number_text.h"
+#include "engine/scale_tables.h"
+#include "engine/units.h"
 
 namespace {
-
-constexpr double kInchesPerMile = 63360;
-constexpr double kFeetPerMile = 5280;
-constexpr double kInchesPerFoot = 12;
-constexpr double kInchesPerMeter = 39.37008;
-constexpr double kCentimetersPerMeter = 100;
-constexpr double kMillimetersPerCentimeter = 10;
 
 // Three units from the largest to the smallest, and how many of each fit in
 // the one above.
 struct UnitLadder {
-    double Globals::*largest;
-    double Globals::*middle;
-    double Globals::*smallest;
+    double LengthBreakdown::*largest;
+    double LengthBreakdown::*middle;
+    double LengthBreakdown::*smallest;
     double middlePerLargest;
     double smallestPerMiddle;
 };
 
-constexpr UnitLadder kImperialLadder{&Globals::WholeMiles, &Globals::WholeFeet,
-                                     &Globals::WholeInches, kFeetPerMile, kInchesPerFoot};
-constexpr UnitLadder kMetricLadder{&Globals::WholeMeters, &Globals::WholeCentimeters,
-                                   &Globals::Millimeters, kCentimetersPerMeter,
-                                   kMillimetersPerCentimeter};
+constexpr UnitLadder kImperialLadder{&LengthBreakdown::WholeMiles, &LengthBreakdown::WholeFeet,
+                                     &LengthBreakdown::WholeInches, kFeetPerMile, kInchesPerFoot};
+constexpr UnitLadder kMetricLadder{
+    &LengthBreakdown::WholeMeters, &LengthBreakdown::WholeCentimeters,
+    &LengthBreakdown::Millimeters, kCentimetersPerMeter, kMillimetersPerCentimeter};
 
 // An output grouping that folds units: into the middle unit, or all the way
 // into the smallest.
 struct Regrouping {
-    Globals::Choice grouping;
+    Choice grouping;
     const UnitLadder* ladder;
     bool intoSmallest;
 };
@@ -44,10 +41,10 @@ constexpr std::array<Regrouping, 4> kRegroupings{{
     {5, &kMetricLadder, true},
 }};
 
-void Fold(Globals& state, const UnitLadder& ladder, bool intoSmallest) {
-    double& largest = state.*ladder.largest;
-    double& middle = state.*ladder.middle;
-    double& smallest = state.*ladder.smallest;
+void Fold(LengthBreakdown& length, const UnitLadder& ladder, bool intoSmallest) {
+    double& largest = length.*ladder.largest;
+    double& middle = length.*ladder.middle;
+    double& smallest = length.*ladder.smallest;
     if (intoSmallest) {
         smallest = smallest + largest * (ladder.middlePerLargest * ladder.smallestPerMiddle) +
                    middle * ladder.smallestPerMiddle;
@@ -60,30 +57,45 @@ void Fold(Globals& state, const UnitLadder& ladder, bool intoSmallest) {
 
 }  // namespace
 
-void Globals::BreakDownLength() {
-    // The imperial split goes through the mile fraction, so many whole-inch
-    // lengths land just below the next inch; the 1/32-inch rounding that
-    // follows carries them up again.
-    MileFraction = TotalInches / kInchesPerMile - WholeMiles;
-    WholeFeet = std::floor(MileFraction * kFeetPerMile);
-    FootFraction = MileFraction * kFeetPerMile - WholeFeet;
-    WholeInches = std::floor(FootFraction * kInchesPerFoot);
-    InchFraction = FootFraction * kInchesPerFoot - WholeInches;
+LengthBreakdown BreakDownLength(double TotalInches) {
+    LengthBreakdown length;
+    length.WholeMiles = std::floor(TotalInches / kInchesPerMile);
+    const double mileFraction = TotalInches / kInchesPerMile - length.WholeMiles;
+    length.WholeFeet = std::floor(mileFraction * kFeetPerMile);
+    const double footFraction = mileFraction * kFeetPerMile - length.WholeFeet;
+    length.WholeInches = std::floor(footFraction * kInchesPerFoot);
+    length.InchFraction = footFraction * kInchesPerFoot - length.WholeInches;
 
-    WholeMeters = std::floor(TotalInches / kInchesPerMeter);
-    MeterFraction = TotalInches / kInchesPerMeter - WholeMeters;
-    WholeCentimeters = std::floor(MeterFraction * kCentimetersPerMeter);
-    CentimeterFraction = MeterFraction * kCentimetersPerMeter - WholeCentimeters;
-    // 10 millimetres is possible and is not carried into the centimetres.
-    Millimeters = RoundToDecimals(CentimeterFraction * kMillimetersPerCentimeter, 0);
-
-    InchCount = WholeInches;
+    length.WholeMeters = std::floor(TotalInches / kInchesPerMeter);
+    const double meterFraction = TotalInches / kInchesPerMeter - length.WholeMeters;
+    length.WholeCentimeters = std::floor(meterFraction * kCentimetersPerMeter);
+    const double centimeterFraction =
+        meterFraction * kCentimetersPerMeter - length.WholeCentimeters;
+    length.Millimeters = RoundToDecimals(centimeterFraction * kMillimetersPerCentimeter, 0);
+    return length;
 }
 
-void Globals::RegroupForOutput() {
+LengthBreakdown RoundToThirtySeconds(LengthBreakdown length) {
+    const RoundedInches rounded =
+        RoundToChosenFraction(length.WholeInches, length.InchFraction, kThirtySecondInch);
+    length.WholeInches = rounded.InchCount;
+    length.FractionText = rounded.FractionText;
+    if (length.WholeInches == kInchesPerFoot) {
+        length.WholeInches = 0;
+        length.WholeFeet += 1;
+    }
+    return length;
+}
+
+LengthBreakdown RegroupForOutput(LengthBreakdown length, Choice grouping) {
     for (const Regrouping& regrouping : kRegroupings) {
-        if (regrouping.grouping == OutUnitsChoice) {
-            Fold(*this, *regrouping.ladder, regrouping.intoSmallest);
+        if (regrouping.grouping == grouping) {
+            Fold(length, *regrouping.ladder, regrouping.intoSmallest);
         }
     }
+    return length;
+}
+
+bool IsImperialGrouping(Choice grouping) {
+    return grouping < kFirstMetricGrouping;
 }

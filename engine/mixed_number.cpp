@@ -1,7 +1,7 @@
-#include <cmath>
-#include <string_view>
+#include "engine/mixed_number.h"
 
-#include "engine/conversion_state.h"
+#include <cmath>
+
 #include "engine/number_text.h"
 
 namespace {
@@ -27,11 +27,10 @@ double FractionValue(std::string_view numeratorText, std::string_view denominato
 
 }  // namespace
 
-void Globals::ParseMixedNumber() {
-    const std::string_view text = InputText;
+std::string ParseMixedNumber(std::string_view text) {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
-        return;
+        return std::string(text);
     }
     // Only a space before the "/" separates a whole part. Without one ("3/4",
     // "1/2 3") the text is a fraction alone; a blank after the "/" is then
@@ -48,5 +47,5 @@ void Globals::ParseMixedNumber() {
     // minus three and a half. A sum beyond the double range keeps the whole
     // part alone, as an unreadable fraction does.
     const double sum = std::signbit(whole) ? whole - fraction : whole + fraction;
-    InputText = NumberText(std::isfinite(sum) ? sum : whole);
+    return NumberText(std::isfinite(sum) ? sum : whole);
 }

@@ -1,16 +1,16 @@
-#include "engine/conversion_state.h"
+#include "engine/scale_lookup.h"
+
 #include "engine/scale_tables.h"
 
-void Globals::LookUpScaleRatio(const Choice& scaleIndex) {
-    if (scaleIndex < 0 || scaleIndex >= static_cast<Choice>(kScales.size())) {
-        return;
+std::optional<double> LookUpScaleRatio(Choice ScaleIndex) {
+    if (ScaleIndex < 0 || ScaleIndex >= static_cast<Choice>(kScales.size())) {
+        return std::nullopt;
     }
-    Factor = kScales[scaleIndex].ratio;
+    return kScales[ScaleIndex].ratio;
 }
 
-void Globals::LookUpInchesPerUnit() {
-    // Millimetres, the last unit, also stand in for any unknown choice.
+double LookUpInchesPerUnit(Choice InUnitsChoice) {
     const bool known =
         InUnitsChoice >= 0 && InUnitsChoice < static_cast<Choice>(kInputUnits.size());
-    InchesPerUnit = kInputUnits[known ? InUnitsChoice : kInputUnits.size() - 1].inchesPerUnit;
+    return kInputUnits[known ? InUnitsChoice : kInputUnits.size() - 1].inchesPerUnit;
 }

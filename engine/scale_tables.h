@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/units.h"
+
 // The fixed tables behind the scale pages. The Index of every scale option
 // array, input-unit array and output-grouping array is the position here.
 
@@ -28,6 +30,8 @@ inline constexpr std::array<ScaleEntry, 11> kScales{{
 
 // Index 11 of every scale array: "1:" followed by the page's custom box.
 inline constexpr int kCustomScaleIndex = 11;
+// The scale every scale page shows selected when it is entered: "1:22.5".
+inline constexpr int kStartScale = 7;
 inline constexpr double kSmallestCustomRatio = 1;
 inline constexpr double kLargestCustomRatio = 1000;
 
@@ -36,15 +40,13 @@ struct InputUnitEntry {
     std::string_view caption;
 };
 
-// The metric factors are the seven-digit values the converter has always
-// used, not the exact 39.3700787...; results depend on them.
 inline constexpr std::array<InputUnitEntry, 6> kInputUnits{{
-    {63360, "miles"},
-    {12, "feet"},
+    {kInchesPerMile, "miles"},
+    {kInchesPerFoot, "feet"},
     {1, "inches"},
-    {39.37008, "meters"},
-    {0.3937008, "cm"},
-    {0.03937008, "mm"},
+    {kInchesPerMeter, "meters"},
+    {kInchesPerCentimeter, "cm"},
+    {kInchesPerMillimeter, "mm"},
 }};
 
 // Output groupings: below kFirstMetricGrouping the result is imperial.

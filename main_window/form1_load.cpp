@@ -1,9 +1,9 @@
 #include "main_window/form1_load.h"
 
 #include <QComboBox>
-#include <array>
 
 #include "engine/fraction_texts.h"
+#include "pages/converter_pages.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -12,28 +12,6 @@ constexpr int kFormOuterWidth = 9225;
 constexpr int kFormOuterHeight = 5760;
 constexpr int kSplashOuterWidth = 8820;
 constexpr int kSplashOuterHeight = 4515;
-
-struct StartChoice {
-    Globals::Choice Globals::*field;
-    Globals::Choice value;
-};
-
-// In this order; each agrees with the option the layout shows selected.
-// OutUnitsChoice keeps its 0 until page 2 or 3 is entered.
-constexpr std::array<StartChoice, 12> kStartChoices{{
-    {&Globals::FeetInchesChoice, 1},
-    {&Globals::ConvertToChoice, 2},
-    {&Globals::ConvertFromChoice, 1},
-    {&Globals::ConvertTo2Choice, 1},
-    {&Globals::ToScaleChoice, 7},
-    {&Globals::FromScaleChoice, 7},
-    {&Globals::ConvertFromScaleChoice, 7},
-    {&Globals::ConvertToScaleChoice, 7},
-    {&Globals::RoundSelectChoice, 1},
-    {&Globals::InUnitsChoice, 1},
-    {&Globals::FromCorFChoice, 0},
-    {&Globals::MassChoice, 0},
-}};
 
 constexpr int kThirtySecondsInAnInch = 32;
 
@@ -54,8 +32,11 @@ void LoadForm1(platform::Window& form1, platform::Window* splash, Globals& state
     if (splash != nullptr) {
         splash->setOuterSize(kSplashOuterWidth, kSplashOuterHeight);
     }
-    for (const StartChoice& choice : kStartChoices) {
-        state.*choice.field = choice.value;
+    // Each agrees with the option the layout shows selected.
+    for (const PageDescriptor* page : ConverterPages()) {
+        for (const StartChoice& choice : page->startChoices) {
+            state.*choice.field = choice.value;
+        }
     }
     FillFractionList(*form1.dropDownList("InputFraction"));
 }

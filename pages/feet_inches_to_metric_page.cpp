@@ -1,30 +1,96 @@
-#include "pages/feet_inches_to_metric_page.h"
-
 #include <array>
+#include <string_view>
 
 #include "pages/arithmetic/feet_inches_to_metric.h"
-#include "pages/choice_options.h"
-#include "pages/convert_action.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = FeetInchesToMetricBoxes;
+using namespace page_rows;
+using Texts = FeetInchesToMetricTexts;
 
-constexpr std::array<BoxText<Boxes>, 4> kTexts{{
-    {"InputFeet", &Boxes::InputFeet},
-    {"InputInches", &Boxes::InputInches},
-    {"InputFraction", &Boxes::InputFraction, TextSource::ListEntry},
-    {"OutputValue2", &Boxes::OutputValue2},
-}};
+constexpr std::array kRows{
+    Photograph("Image3", "Frame5", ":/pictures/track_car.svg", {6140, 1560, 2400, 1500}, true,
+               true),
+    PageFrame("Frame6", "Frame5", "Convert From:", {240, 240, 2535, 1315}),
+    InputBox("InputFeet", "Frame6", {120, 360, 600, 315}, "Feet"),
+    CentredLabel("Label13", "Frame6", "Feet", {120, 720, 600, 255}),
+    InputBox("InputInches", "Frame6", {840, 360, 600, 315}, "Inches"),
+    CentredLabel("Label8", "Frame6", "Inches", {840, 720, 615, 255}),
+    DropDownList("InputFraction", "Frame6", {1560, 360, 855, 315}, "Fractional inches"),
+    CentredLabel("Label9", "Frame6", "Fractional Inches", {1627, 720, 720, 480}),
+    PageFrame("Frame7", "Frame5", "To:", {3120, 240, 2655, 3360}),
+    PlainFrame("Frame8", "Frame7", {120, 240, 1605, 1215}),
+    Option("ConvertTo2", 0, "Frame8", "meters", {120, 120, 1100, 300}, false, kLargeSans),
+    Option("ConvertTo2", 1, "Frame8", "cm", {120, 480, 1575, 300}, true, kLargeSans),
+    Option("ConvertTo2", 2, "Frame8", "mm", {120, 840, 1455, 300}, false, kLargeSans),
+    CentredLabel("Label4", "Frame7", "to nearest", {135, 1700, 2385, 255}, kLargeSansBold),
+    PlainFrame("Frame9", "Frame7", {120, 1920, 2415, 1335}),
+    Option("RoundSelect", 0, "Frame9", "whole number", {120, 240, 1815, 255}, false, kLargeSans),
+    Option("RoundSelect", 1, "Frame9", "two decimal places", {120, 600, 2655, 255}, true,
+           kLargeSans),
+    Option("RoundSelect", 2, "Frame9", "four decimal places", {120, 960, 2535, 255}, false,
+           kLargeSans),
+};
 
-constexpr int kPageIndex = 1;
+constexpr std::array kOptions{
+    OptionBinding{"ConvertTo2", &Globals::ConvertTo2Choice},
+    OptionBinding{"RoundSelect", &Globals::RoundSelectChoice},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"InputFeet", &Texts::InputFeet},
+    TextOf<Texts>{"InputInches", &Texts::InputInches},
+    TextOf<Texts>{"InputFraction", &Texts::InputFraction, TextSource::ListEntry},
+    TextOf<Texts>{"OutputValue2", &Texts::OutputValue2},
+};
+
+constexpr std::array<std::string_view, 2> kConvertOnEnter{"InputFeet", "InputInches"};
+
+constexpr std::array kEntry{
+    Choose(&Globals::ConvertTo2Choice, "ConvertTo2", 1),
+    Choose(&Globals::RoundSelectChoice, "RoundSelect", 1),
+    Empty("InputFeet"),
+    Empty("InputInches"),
+    Empty("OutputValue2"),
+    ShowNoFraction("InputFraction"),
+    Focus("InputFeet"),
+};
+
+constexpr std::array kClear{Empty("InputFeet"), Empty("InputInches"),
+                            ShowNoFraction("InputFraction"), Focus("InputFeet")};
+
+constexpr std::array kStartChoices{
+    StartChoice{&Globals::ConvertTo2Choice, 1},
+    StartChoice{&Globals::RoundSelectChoice, 1},
+};
 
 }  // namespace
 
-void ConnectFeetInchesToMetricPage(platform::Window& form1, Globals& state) {
-    RecordChoices(form1, state, "ConvertTo2", &Globals::ConvertTo2Choice);
-    RecordChoices(form1, state, "RoundSelect", &Globals::RoundSelectChoice);
-    ConnectConvertAction(
-        form1, state,
-        ConvertAction<Boxes>{"BtnConvert2", kTexts, &ConvertFeetInchesToMetric, kPageIndex});
-}
+constexpr PageDescriptor kFeetInchesToMetricPage{
+    .tabCaption = "Feet and Inches to Metric",
+    .page = "Frame5",
+    .holder = "Frame5",
+    .holderArea = {},
+    .common = {6740,
+               300,
+               "Clear",
+               "Clears the above entries",
+               {907, 1660, 1200, 375},
+               6740,
+               3330,
+               "OutputValue2",
+               {6140, 900, 2400, 375},
+               "Image4",
+               1237,
+               3000},
+    .rows = kRows,
+    .blocks = {},
+    .options = kOptions,
+    .convert = BindConvert<kTexts, &ConvertFeetInchesToMetric>("BtnConvert2", "BtnClear(1)"),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

@@ -1,33 +1,114 @@
-#include "pages/full_size_to_scale_page.h"
-
 #include <array>
+#include <string_view>
 
 #include "pages/arithmetic/full_size_to_scale.h"
-#include "pages/choice_options.h"
-#include "pages/convert_action.h"
-#include "pages/scale_options.h"
+#include "pages/arithmetic/rounding_notes.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = FullSizeToScaleBoxes;
+using namespace page_rows;
+using Texts = FullSizeToScaleTexts;
 
-constexpr std::array<BoxText<Boxes>, 3> kTexts{{
-    {"Input3", &Boxes::Input3},
-    {"CustomScale", &Boxes::CustomScale},
-    {"OutputValue3", &Boxes::OutputValue3},
-}};
+constexpr std::array kRows{
+    Photograph("Image5", "Frame10", ":/pictures/steam_train.svg", {380, 2590, 1935, 1265}, true,
+               true),
+    Prompt("Label5", "Frame10", "Convert this number", {120, 220, 1200, 525}),
+    InputBox("Input3", "Frame10", {120, 820, 1200, 375}, "Full-size length"),
+    CentredLabel("NearestLength2", "Frame10", "to nearest 1/32 inch", {5700, 3075, 2775, 255}),
+};
 
-constexpr int kPageIndex = 2;
+constexpr OptionColumn kUnits{"Frame33",
+                              "From:",
+                              {1440, 220, 1160, 2295},
+                              "InUnits",
+                              kUnitCaptions,
+                              kWideColumnTops,
+                              960,
+                              {"Line6", "Line5", 1220, 1225, 1140}};
+
+constexpr std::array kScaleGrids{ScaleGrid{
+    "Frame13",
+    "To this scale:",
+    {2680, 220, 2640, 3600},
+    "ToScale",
+    {"Frame12", "Frame14", "Frame15", "Frame21", "Frame16", "Frame18", "Frame17", "Frame35"},
+    "CustomScale",
+    kWideGrid}};
+
+constexpr OptionColumn kGroupings{"Frame11",
+                                  "In:",
+                                  {5420, 220, 1800, 2295},
+                                  "OutUnits2",
+                                  kOutputGroupings,
+                                  kWideColumnTops,
+                                  1600,
+                                  {"Line7", "Line8", 1220, 1225, 1770}};
+
+constexpr ScaleFocus kScaleFocus{"CustomScale", "Input3"};
+constexpr std::array kRoundingNote{CaptionRule{"NearestLength2", &RoundingNoteFor}};
+
+constexpr std::array kOptions{
+    OptionBinding{"ToScale", &Globals::ToScaleChoice, {}, {}, &kScaleFocus},
+    OptionBinding{"InUnits", &Globals::InUnitsChoice},
+    OptionBinding{"OutUnits2", &Globals::OutUnitsChoice, kRoundingNote},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"Input3", &Texts::Input3},
+    TextOf<Texts>{"CustomScale", &Texts::CustomScale},
+    TextOf<Texts>{"OutputValue3", &Texts::OutputValue3},
+};
+
+constexpr std::array<std::string_view, 2> kConvertOnEnter{"Input3", "CustomScale"};
+
+// Selecting the start scale runs its click handler, which deselects the others.
+constexpr std::array kEntry{
+    Choose(&Globals::InUnitsChoice, "InUnits", 1),
+    Choose(&Globals::OutUnitsChoice, "OutUnits2", 1),
+    DeselectSingles("ToScale"),
+    Select("ToScale", kStartScale),
+    Empty("Input3"),
+    Empty("OutputValue3"),
+    Focus("Input3"),
+};
+
+constexpr std::array kClear{Empty("Input3"), Focus("Input3")};
+
+// The grouping keeps its 0 until a page that shows it is entered.
+constexpr std::array kStartChoices{
+    StartChoice{&Globals::ToScaleChoice, kStartScale},
+    StartChoice{&Globals::InUnitsChoice, 1},
+};
 
 }  // namespace
 
-void ConnectFullSizeToScalePage(platform::Window& form1, Globals& state) {
-    ConnectScaleOptions(form1, state,
-                        {"ToScale", &Globals::ToScaleChoice, "CustomScale", "Input3"});
-    RecordChoices(form1, state, "InUnits", &Globals::InUnitsChoice);
-    RecordChoicesWithRoundingNote(form1, state, "OutUnits2", &Globals::OutUnitsChoice,
-                                  "NearestLength2");
-    ConnectConvertAction(
-        form1, state,
-        ConvertAction<Boxes>{"BtnConvert3", kTexts, &ConvertFullSizeToScale, kPageIndex});
-}
+constexpr PageDescriptor kFullSizeToScalePage{
+    .tabCaption = "1:1 to Model RR Scale",
+    .page = "Frame10",
+    .holder = "Frame10",
+    .holderArea = {},
+    // The result box ends at the page's right edge; drawn 3375 wide from 5400
+    // it would be cut off by it.
+    .common = {7440,
+               360,
+               "Clear Number",
+               kClearsEntry,
+               {120, 1420, 1200, 375},
+               6487,
+               3420,
+               "OutputValue3",
+               {5400, 2640, 3255, 375},
+               "Image6",
+               7770,
+               1440},
+    .rows = kRows,
+    .blocks = {&kUnits, kScaleGrids, &kGroupings},
+    .options = kOptions,
+    .convert = BindConvert<kTexts, &ConvertFullSizeToScale>("BtnConvert3", "BtnClear(2)"),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

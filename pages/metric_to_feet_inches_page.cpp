@@ -1,30 +1,92 @@
-#include "pages/metric_to_feet_inches_page.h"
-
 #include <array>
+#include <string_view>
 
 #include "pages/arithmetic/metric_to_feet_inches.h"
-#include "pages/choice_options.h"
-#include "pages/convert_action.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = MetricToFeetInchesBoxes;
+using namespace page_rows;
+using Texts = MetricToFeetInchesTexts;
 
-constexpr std::array<BoxText<Boxes>, 2> kTexts{{
-    {"InputValue", &Boxes::InputValue},
-    {"OutputValue", &Boxes::OutputValue},
-}};
+constexpr std::array kRows{
+    Photograph("Image2", "Frame4", ":/pictures/track_car.svg", {120, 1995, 2535, 1605}, true, true),
+    Prompt("Label3", "Frame4", "Convert this number", {120, 240, 1200, 525}),
+    InputBox("InputValue", "Frame4", {120, 840, 1200, 375}, "Metric length"),
+    PageFrame("Frame1", "Frame4", " From:", {1560, 360, 1095, 1560}),
+    Option("ConvertFrom", 0, "Frame1", "meters", {120, 360, 800, 300}),
+    Option("ConvertFrom", 1, "Frame1", "cm", {120, 720, 800, 300}, true),
+    Option("ConvertFrom", 2, "Frame1", "mm", {120, 1080, 800, 300}),
+    PageFrame("Frame2", "Frame4", "To:", {2895, 360, 3135, 3240}),
+    PlainFrame("Frame3", "Frame2", {240, 360, 2775, 375}),
+    Option("FeetInches", 0, "Frame3", "feet + inches", {0, 0, 1300, 300}),
+    Label("Label1", "Frame3", "or", {1320, 10, 255, 300}, kLargeSansBold),
+    Option("FeetInches", 1, "Frame3", " inches", {1800, 0, 900, 300}, true),
+    CentredLabel("Label2", "Frame2", "to nearest", {120, 840, 2895, 300}, kLargeSansBold),
+    Option("ConvertTo", 0, "Frame2", "1/2 inch", {1080, 1320, 1100, 300}),
+    Option("ConvertTo", 1, "Frame2", "1/4 inch", {1080, 1680, 1100, 300}),
+    Option("ConvertTo", 2, "Frame2", "1/8 inch", {1080, 2040, 1100, 300}, true),
+    Option("ConvertTo", 3, "Frame2", "1/16 inch", {1080, 2400, 1100, 300}),
+    Option("ConvertTo", 4, "Frame2", "1/32 inch", {1080, 2760, 1100, 300}),
+};
 
-// After Convert the next key press can clear the entry.
-constexpr int kPageIndex = 0;
+constexpr std::array kOptions{
+    OptionBinding{"ConvertFrom", &Globals::ConvertFromChoice},
+    OptionBinding{"ConvertTo", &Globals::ConvertToChoice},
+    OptionBinding{"FeetInches", &Globals::FeetInchesChoice},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"InputValue", &Texts::InputValue},
+    TextOf<Texts>{"OutputValue", &Texts::OutputValue},
+};
+
+constexpr std::array<std::string_view, 1> kConvertOnEnter{"InputValue"};
+
+constexpr std::array kEntry{
+    Choose(&Globals::ConvertFromChoice, "ConvertFrom", 1),
+    Choose(&Globals::FeetInchesChoice, "FeetInches", 1),
+    Choose(&Globals::ConvertToChoice, "ConvertTo", 2),
+    Empty("InputValue"),
+    Empty("OutputValue"),
+    Focus("InputValue"),
+};
+
+constexpr std::array kClear{Empty("InputValue"), Focus("InputValue")};
+
+constexpr std::array kStartChoices{
+    StartChoice{&Globals::FeetInchesChoice, 1},
+    StartChoice{&Globals::ConvertToChoice, 2},
+    StartChoice{&Globals::ConvertFromChoice, 1},
+};
 
 }  // namespace
 
-void ConnectMetricToFeetInchesPage(platform::Window& form1, Globals& state) {
-    RecordChoices(form1, state, "ConvertFrom", &Globals::ConvertFromChoice);
-    RecordChoices(form1, state, "ConvertTo", &Globals::ConvertToChoice);
-    RecordChoices(form1, state, "FeetInches", &Globals::FeetInchesChoice);
-    ConnectConvertAction(
-        form1, state,
-        ConvertAction<Boxes>{"BtnConvert", kTexts, &ConvertMetricToFeetInches, kPageIndex});
-}
+constexpr PageDescriptor kMetricToFeetInchesPage{
+    .tabCaption = "Metric to Feet and Inches",
+    .page = "Frame4",
+    .holder = "Frame4",
+    .holderArea = {},
+    .common = {6855,
+               360,
+               "Clear Number",
+               kClearsEntry,
+               {120, 1515, 1200, 375},
+               6855,
+               3210,
+               "OutputValue",
+               {6255, 840, 2400, 375},
+               "Image1",
+               7200,
+               2400},
+    .rows = kRows,
+    .blocks = {},
+    .options = kOptions,
+    // After Convert the next key press can clear the entry.
+    .convert = BindConvert<kTexts, &ConvertMetricToFeetInches>("BtnConvert", "BtnClear(0)"),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

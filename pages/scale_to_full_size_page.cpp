@@ -1,32 +1,111 @@
-#include "pages/scale_to_full_size_page.h"
-
 #include <array>
+#include <string_view>
 
+#include "pages/arithmetic/rounding_notes.h"
 #include "pages/arithmetic/scale_to_full_size.h"
-#include "pages/choice_options.h"
-#include "pages/convert_action.h"
-#include "pages/scale_options.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = ScaleToFullSizeBoxes;
+using namespace page_rows;
+using Texts = ScaleToFullSizeTexts;
 
-constexpr std::array<BoxText<Boxes>, 3> kTexts{{
-    {"Input5", &Boxes::Input5},
-    {"CustomScale2", &Boxes::CustomScale2},
-    {"OutputValue5", &Boxes::OutputValue5},
-}};
+constexpr std::array kRows{
+    Photograph("Image12", "FrameExtra", ":/pictures/locomotive_water_tank.svg",
+               {420, 2600, 1835, 1245}, true, true),
+    Prompt("Label6", "FrameExtra", "Convert this number", {120, 220, 1200, 525}),
+    InputBox("Input5", "FrameExtra", {120, 840, 1200, 375}, "Model length"),
+    CentredLabel("NearestLength", "FrameExtra", "to nearest 1/32 inch", {5760, 3075, 2655, 210}),
+};
+
+constexpr OptionColumn kUnits{"Frame32",
+                              "In:",
+                              {1440, 220, 1160, 2295},
+                              "ScaleUnits",
+                              kUnitCaptions,
+                              kWideColumnTops,
+                              960,
+                              {"Line1", "Line2", 1220, 1225, 1140}};
+
+constexpr std::array kScaleGrids{ScaleGrid{
+    "Frame24",
+    "From this scale:",
+    {2680, 220, 2640, 3600},
+    "FromScale",
+    {"Frame31", "Frame30", "Frame29", "Frame25", "Frame28", "Frame26", "Frame27", "Frame36"},
+    "CustomScale2",
+    kWideGrid}};
+
+constexpr OptionColumn kGroupings{"Frame37",
+                                  "To:",
+                                  {5420, 220, 1800, 2295},
+                                  "OutUnits",
+                                  kOutputGroupings,
+                                  kWideColumnTops,
+                                  1600,
+                                  {"Line4", "Line3", 1220, 1225, 1770}};
+
+constexpr ScaleFocus kScaleFocus{"CustomScale2", "Input5"};
+constexpr std::array kRoundingNote{CaptionRule{"NearestLength", &RoundingNoteFor}};
+
+constexpr std::array kOptions{
+    OptionBinding{"FromScale", &Globals::FromScaleChoice, {}, {}, &kScaleFocus},
+    OptionBinding{"ScaleUnits", &Globals::InUnitsChoice},
+    OptionBinding{"OutUnits", &Globals::OutUnitsChoice, kRoundingNote},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"Input5", &Texts::Input5},
+    TextOf<Texts>{"CustomScale2", &Texts::CustomScale2},
+    TextOf<Texts>{"OutputValue5", &Texts::OutputValue5},
+};
+
+constexpr std::array<std::string_view, 2> kConvertOnEnter{"Input5", "CustomScale2"};
+
+constexpr std::array kEntry{
+    Choose(&Globals::InUnitsChoice, "ScaleUnits", 1),
+    Choose(&Globals::OutUnitsChoice, "OutUnits", 1),
+    DeselectSingles("FromScale"),
+    Select("FromScale", kStartScale),
+    Empty("Input5"),
+    Empty("OutputValue5"),
+    Focus("Input5"),
+};
+
+constexpr std::array kClear{Empty("Input5"), Focus("Input5")};
+
+constexpr std::array kStartChoices{
+    StartChoice{&Globals::FromScaleChoice, kStartScale},
+    StartChoice{&Globals::InUnitsChoice, 1},
+};
 
 }  // namespace
 
-void ConnectScaleToFullSizePage(platform::Window& form1, Globals& state) {
-    ConnectScaleOptions(form1, state,
-                        {"FromScale", &Globals::FromScaleChoice, "CustomScale2", "Input5"});
-    RecordChoices(form1, state, "ScaleUnits", &Globals::InUnitsChoice);
-    RecordChoicesWithRoundingNote(form1, state, "OutUnits", &Globals::OutUnitsChoice,
-                                  "NearestLength");
+constexpr PageDescriptor kScaleToFullSizePage{
+    .tabCaption = "Model RR Scale to 1:1",
+    .page = "FrameExtra",
+    .holder = "FrameExtra",
+    .holderArea = {},
+    .common = {7440,
+               360,
+               "Clear Number",
+               kClearsEntry,
+               {120, 1420, 1200, 375},
+               6487,
+               3420,
+               "OutputValue5",
+               {5400, 2640, 3255, 375},
+               "Image9",
+               7770,
+               1440},
+    .rows = kRows,
+    .blocks = {&kUnits, kScaleGrids, &kGroupings},
+    .options = kOptions,
     // This page has always left the focus alone after converting.
-    ConnectConvertAction(
-        form1, state,
-        ConvertAction<Boxes>{"BtnConvert5", kTexts, &ConvertScaleToFullSize, kFocusStays});
-}
+    .convert = BindConvert<kTexts, &ConvertScaleToFullSize>("BtnConvert5", ""),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

@@ -1,40 +1,121 @@
-#include "pages/scale_to_scale_page.h"
-
 #include <array>
+#include <string_view>
 
+#include "pages/arithmetic/rounding_notes.h"
 #include "pages/arithmetic/scale_to_scale.h"
-#include "pages/choice_options.h"
-#include "pages/convert_action.h"
-#include "pages/scale_options.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = ScaleToScaleBoxes;
+using namespace page_rows;
+using Texts = ScaleToScaleTexts;
 
-constexpr std::array<BoxText<Boxes>, 4> kTexts{{
-    {"Input6", &Boxes::Input6},
-    {"CustomScaleFrom", &Boxes::CustomScaleFrom},
-    {"CustomScaleTo", &Boxes::CustomScaleTo},
-    {"OutputValue7", &Boxes::OutputValue7},
-}};
+constexpr std::array kRows{
+    Photograph("Image15", "Frame23", ":/pictures/small_and_large_locomotive.svg",
+               {6420, 1620, 2190, 1455}, false, true),
+    Prompt("Label14", "Frame23", "Convert this number", {80, 120, 1060, 525}),
+    InputBox("Input6", "Frame23", {80, 680, 1060, 375}, "Model length"),
+    CentredLabel("NearestScaleUnits", "Frame23", "to nearest 1/32 inch", {6615, 1200, 1785, 255}),
+};
 
-constexpr std::array<ScaleOptions, 2> kScaleArrays{{
-    {"ConvertFromScale", &Globals::ConvertFromScaleChoice, "CustomScaleFrom", "Input6"},
-    {"ConvertToScale", &Globals::ConvertToScaleChoice, "CustomScaleTo", "Input6"},
-}};
+constexpr OptionColumn kUnits{"Frame56",
+                              "In:",
+                              {80, 1060, 1060, 2160},
+                              "ScaleInUnits",
+                              kUnitCaptions,
+                              kNarrowColumnTops,
+                              900,
+                              {"Line9", "Line10", 1140, 1160, 1150}};
 
-constexpr int kPageIndex = 6;
+constexpr std::array kScaleGrids{
+    ScaleGrid{
+        "Frame38",
+        "From this scale:",
+        {1320, 120, 2480, 3600},
+        "ConvertFromScale",
+        {"Frame40", "Frame41", "Frame42", "Frame46", "Frame43", "Frame45", "Frame44", "Frame39"},
+        "CustomScaleFrom",
+        kNarrowGrid},
+    ScaleGrid{
+        "Frame47",
+        "To this scale:",
+        {3900, 120, 2460, 3600},
+        "ConvertToScale",
+        {"Frame55", "Frame54", "Frame53", "Frame49", "Frame52", "Frame50", "Frame51", "Frame48"},
+        "CustomScaleTo",
+        kNarrowGrid},
+};
+
+constexpr ScaleFocus kFromScaleFocus{"CustomScaleFrom", "Input6"};
+constexpr ScaleFocus kToScaleFocus{"CustomScaleTo", "Input6"};
+constexpr std::array kRoundingNote{CaptionRule{"NearestScaleUnits", &RoundingNoteFor}};
+
+// The input unit also picks the units of the result.
+constexpr std::array kOptions{
+    OptionBinding{"ConvertFromScale", &Globals::ConvertFromScaleChoice, {}, {}, &kFromScaleFocus},
+    OptionBinding{"ConvertToScale", &Globals::ConvertToScaleChoice, {}, {}, &kToScaleFocus},
+    OptionBinding{"ScaleInUnits", &Globals::InUnitsChoice, kRoundingNote},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"Input6", &Texts::Input6},
+    TextOf<Texts>{"CustomScaleFrom", &Texts::CustomScaleFrom},
+    TextOf<Texts>{"CustomScaleTo", &Texts::CustomScaleTo},
+    TextOf<Texts>{"OutputValue7", &Texts::OutputValue7},
+};
+
+constexpr std::array<std::string_view, 3> kConvertOnEnter{"Input6", "CustomScaleFrom",
+                                                          "CustomScaleTo"};
+
+constexpr std::array kEntry{
+    DeselectSingles("ConvertFromScale"),
+    DeselectSingles("ConvertToScale"),
+    Select("ConvertFromScale", kStartScale),
+    Select("ConvertToScale", kStartScale),
+    Choose(&Globals::InUnitsChoice, "ScaleInUnits", 1),
+    SetCaption("NearestScaleUnits", "to nearest 1/32 inch"),
+    Empty("Input6"),
+    Empty("OutputValue7"),
+    Focus("Input6"),
+};
+
+constexpr std::array kClear{Empty("Input6"), Focus("Input6")};
+
+constexpr std::array kStartChoices{
+    StartChoice{&Globals::ConvertFromScaleChoice, kStartScale},
+    StartChoice{&Globals::ConvertToScaleChoice, kStartScale},
+    StartChoice{&Globals::InUnitsChoice, 1},
+};
 
 }  // namespace
 
-void ConnectScaleToScalePage(platform::Window& form1, Globals& state) {
-    for (const ScaleOptions& scale : kScaleArrays) {
-        ConnectScaleOptions(form1, state, scale);
-    }
-    // The input unit also picks the units of the result.
-    RecordChoicesWithRoundingNote(form1, state, "ScaleInUnits", &Globals::InUnitsChoice,
-                                  "NearestScaleUnits");
-    ConnectConvertAction(
-        form1, state,
-        ConvertAction<Boxes>{"BtnConvert7", kTexts, &ConvertScaleToScale, kPageIndex});
-}
+constexpr PageDescriptor kScaleToScalePage{
+    .tabCaption = "Scale to Another Scale",
+    .page = "Frame23",
+    .holder = "Frame23",
+    .holderArea = {},
+    .common = {6907,
+               200,
+               "Clear",
+               kClearsEntry,
+               {80, 3330, 1060, 375},
+               6907,
+               3330,
+               "OutputValue7",
+               {6435, 680, 2145, 375},
+               "Image13",
+               2370,
+               1080},
+    .rows = kRows,
+    .blocks = {&kUnits, kScaleGrids, nullptr},
+    .options = kOptions,
+    // The result comes in the grouping of the input unit, which Convert also
+    // records as the grouping the scale pages share.
+    .convert = BindConvert<kTexts, &ConvertScaleToScale>(
+        "BtnConvert7", "BtnClear(6)", {&Globals::InUnitsChoice, &Globals::OutUnitsChoice}),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

@@ -1,31 +1,81 @@
-#include "pages/temperature_page.h"
-
-#include <QLineEdit>
 #include <array>
+#include <string_view>
 
 #include "pages/arithmetic/temperature.h"
-#include "pages/convert_action.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = TemperatureBoxes;
+using namespace page_rows;
+using Texts = TemperatureTexts;
 
-constexpr std::array<BoxText<Boxes>, 2> kTexts{{
-    {"InputTemp", &Boxes::InputTemp},
-    {"OutputValue4", &Boxes::OutputValue4},
-}};
+constexpr std::array kRows{
+    Photograph("Image8", "Frame19", ":/pictures/thermometer.svg", {3360, 1560, 855, 2175}, false,
+               false),
+    Prompt("Label7", "Frame19", "Convert this number", {240, 240, 1200, 525}),
+    InputBox("InputTemp", "Frame19", {240, 840, 1200, 375}, "Temperature"),
+    PageFrame("Frame20", "Frame19", "From", {2370, 240, 2835, 1215}),
+    Option("FromCorF", 0, "Frame20", "Celsius to Fahrenheit", {120, 360, 2655, 255}, true,
+           kLargeSans),
+    Option("FromCorF", 1, "Frame20", "Fahrenheit to Celsius", {120, 720, 2655, 255}, false,
+           kLargeSans),
+    Label("Label11", "Frame19",
+          "Note: Celsius is the standard metric unit of temperature. It has replaced - and is "
+          "exactly equivalent to - the Centigrade designation",
+          {360, 2340, 2700, 1250}, kArial),
+    CentredLabel("Label10", "Frame19", "to nearest 0.1 degree", {5880, 1200, 2895, 255}),
+};
 
-constexpr int kPageIndex = 4;
+// The shown result belongs to the other direction; the typed number stays.
+constexpr std::array kOptions{
+    OptionBinding{"FromCorF", &Globals::FromCorFChoice, {}, "OutputValue4"},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"InputTemp", &Texts::InputTemp},
+    TextOf<Texts>{"OutputValue4", &Texts::OutputValue4},
+};
+
+constexpr std::array<std::string_view, 1> kConvertOnEnter{"InputTemp"};
+
+constexpr std::array kEntry{
+    Choose(&Globals::FromCorFChoice, "FromCorF", 0),
+    Empty("InputTemp"),
+    Empty("OutputValue4"),
+    Focus("InputTemp"),
+};
+
+constexpr std::array kClear{Empty("InputTemp"), Focus("InputTemp")};
+
+constexpr std::array kStartChoices{StartChoice{&Globals::FromCorFChoice, 0}};
 
 }  // namespace
 
-void ConnectTemperaturePage(platform::Window& form1, Globals& state) {
-    QLineEdit* result = form1.textBox("OutputValue4");
-    form1.options("FromCorF").onClick([&state, result](int index) {
-        state.FromCorFChoice = static_cast<Globals::Choice>(index);
-        // The shown result belongs to the other direction; the typed number stays.
-        result->clear();
-    });
-    ConnectConvertAction(
-        form1, state, ConvertAction<Boxes>{"BtnConvert4", kTexts, &ConvertTemperature, kPageIndex});
-}
+// The page's controls sit in Frame19, which covers the page.
+constexpr PageDescriptor kTemperaturePage{
+    .tabCaption = "Temperature",
+    .page = "FrameExtra1",
+    .holder = "Frame19",
+    .holderArea = {0, 0, 8595, 3945},
+    .common = {6720,
+               240,
+               "Clear Number",
+               kClearsEntry,
+               {240, 1515, 1200, 375},
+               6720,
+               3210,
+               "OutputValue4",
+               {6120, 720, 2400, 375},
+               "Image7",
+               7065,
+               2400},
+    .rows = kRows,
+    .blocks = {},
+    .options = kOptions,
+    .convert = BindConvert<kTexts, &ConvertTemperature>("BtnConvert4", "BtnClear(4)"),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

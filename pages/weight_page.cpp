@@ -1,41 +1,88 @@
-#include "pages/weight_page.h"
-
-#include <QLabel>
-#include <QLineEdit>
 #include <array>
+#include <string_view>
 
 #include "pages/arithmetic/weight.h"
-#include "pages/convert_action.h"
-#include "platform/qt_text.h"
+#include "pages/converter_pages.h"
+#include "pages/page_rows.h"
 
 namespace {
 
-using Boxes = WeightBoxes;
+using namespace page_rows;
+using Texts = WeightTexts;
 
-constexpr std::array<BoxText<Boxes>, 3> kTexts{{
-    {"LargeMass", &Boxes::LargeMass},
-    {"SmallMass", &Boxes::SmallMass},
-    {"OutputValue6", &Boxes::OutputValue6},
-}};
+constexpr std::array kRows{
+    Photograph("Image11", "Frame22", ":/pictures/balance.svg", {3045, 1560, 1785, 2265}, false,
+               true),
+    Prompt("Label12", "Frame22", "Convert", {300, 240, 1200, 285}),
+    InputBox("LargeMass", "Frame22", {240, 600, 600, 375}, "Pounds or kilograms"),
+    CentredLabel("PoundsKilograms", "Frame22", "Pounds", {165, 1005, 735, 255}),
+    InputBox("SmallMass", "Frame22", {960, 600, 600, 375}, "Ounces or grams"),
+    CentredLabel("OuncesGrams", "Frame22", "Ounces", {960, 1005, 615, 255}),
+    PageFrame("Frame34", "Frame22", "From:", {1800, 240, 4215, 1215}),
+    Option("Mass", 0, "Frame34", "Pounds/Ounces to Kilograms/Grams", {240, 360, 3735, 255}, true,
+           kLargeSans),
+    Option("Mass", 1, "Frame34", "Kilograms/Grams to Pounds/Ounces", {240, 720, 3735, 255}, false,
+           kLargeSans),
+    CentredLabel("NearestMass", "Frame22", "to nearest 0.1 gram", {6240, 1200, 2415, 255}),
+};
 
-constexpr int kPageIndex = 5;
+constexpr std::array kUnitLabels{
+    CaptionRule{"PoundsKilograms",
+                [](Choice mass) { return WeightLabelsFor(mass).PoundsKilograms; }},
+    CaptionRule{"OuncesGrams", [](Choice mass) { return WeightLabelsFor(mass).OuncesGrams; }},
+    CaptionRule{"NearestMass", [](Choice mass) { return WeightLabelsFor(mass).NearestMass; }},
+};
+
+// The typed numbers stay and are read in the new units at the next Convert.
+constexpr std::array kOptions{
+    OptionBinding{"Mass", &Globals::MassChoice, kUnitLabels, "OutputValue6"},
+};
+
+constexpr std::array kTexts{
+    TextOf<Texts>{"LargeMass", &Texts::LargeMass},
+    TextOf<Texts>{"SmallMass", &Texts::SmallMass},
+    TextOf<Texts>{"OutputValue6", &Texts::OutputValue6},
+};
+
+constexpr std::array<std::string_view, 2> kConvertOnEnter{"LargeMass", "SmallMass"};
+
+constexpr std::array kEntry{
+    Choose(&Globals::MassChoice, "Mass", 0),
+    Empty("LargeMass"),
+    Empty("SmallMass"),
+    Empty("OutputValue6"),
+    Focus("LargeMass"),
+};
+
+constexpr std::array kClear{Empty("LargeMass"), Empty("SmallMass"), Focus("LargeMass")};
+
+constexpr std::array kStartChoices{StartChoice{&Globals::MassChoice, 0}};
 
 }  // namespace
 
-void ConnectWeightPage(platform::Window& form1, Globals& state) {
-    QLineEdit* result = form1.textBox("OutputValue6");
-    QLabel* largeUnit = form1.label("PoundsKilograms");
-    QLabel* smallUnit = form1.label("OuncesGrams");
-    QLabel* note = form1.label("NearestMass");
-    form1.options("Mass").onClick([&state, result, largeUnit, smallUnit, note](int index) {
-        // The typed numbers stay and are read in the new units at the next Convert.
-        result->clear();
-        state.MassChoice = static_cast<Globals::Choice>(index);
-        const WeightLabels labels = WeightLabelsFor(state.MassChoice);
-        largeUnit->setText(platform::ToQString(labels.PoundsKilograms));
-        smallUnit->setText(platform::ToQString(labels.OuncesGrams));
-        note->setText(platform::ToQString(labels.NearestMass));
-    });
-    ConnectConvertAction(form1, state,
-                         ConvertAction<Boxes>{"BtnConvert6", kTexts, &ConvertWeight, kPageIndex});
-}
+constexpr PageDescriptor kWeightPage{
+    .tabCaption = "Weight",
+    .page = "Frame22",
+    .holder = "Frame22",
+    .holderArea = {},
+    .common = {6840,
+               240,
+               "Clear",
+               kClearsEntry,
+               {300, 1560, 1200, 375},
+               6840,
+               3210,
+               "OutputValue6",
+               {6240, 720, 2400, 375},
+               "Image10",
+               7200,
+               2400},
+    .rows = kRows,
+    .blocks = {},
+    .options = kOptions,
+    .convert = BindConvert<kTexts, &ConvertWeight>("BtnConvert6", "BtnClear(5)"),
+    .convertOnEnter = kConvertOnEnter,
+    .entry = kEntry,
+    .clear = kClear,
+    .startChoices = kStartChoices,
+};

@@ -1,40 +1,42 @@
+#include "platform/control_arrays.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <stdexcept>
 #include <string>
 
-#include "platform/window.h"
-
 namespace platform {
-namespace {
 
-template <typename Member>
-Member* FindMember(const std::map<int, Member*>& members, int index) {
-    const auto found = members.find(index);
-    if (found == members.end()) {
+template <typename Control>
+void ControlArray<Control>::onClick(ClickHandler handler) {
+    handler_ = std::move(handler);
+}
+
+template <typename Control>
+Control* ControlArray<Control>::member(int index) const {
+    const auto found = members_.find(index);
+    if (found == members_.end()) {
         throw std::out_of_range("the control array has no member with Index " +
                                 std::to_string(index));
     }
     return found->second;
 }
 
-// A copy: the handler may replace itself or tear the window down.
-void Run(const std::function<void(int)>& handler, int index) {
-    if (const auto copy = handler) {
+template <typename Control>
+void ControlArray<Control>::runHandler(int index) const {
+    if (const auto copy = handler_) {
         copy(index);
     }
 }
 
-}  // namespace
-
-void OptionArray::onClick(ClickHandler handler) {
-    handler_ = std::move(handler);
+template <typename Control>
+void ControlArray<Control>::add(int index, Control* control) {
+    members_[index] = control;
 }
 
-QRadioButton* OptionArray::member(int index) const {
-    return FindMember(members_, index);
-}
+template class ControlArray<QRadioButton>;
+template class ControlArray<QPushButton>;
 
 bool OptionArray::isSelected(int index) const {
     return member(index)->isChecked();
@@ -45,7 +47,7 @@ void OptionArray::select(int index) {
     const bool wasSelected = option->isChecked();
     option->setChecked(true);
     if (!wasSelected) {
-        Run(handler_, index);
+        runHandler(index);
     }
 }
 
@@ -64,30 +66,6 @@ void OptionArray::deselect(int index) {
     if (group) {
         group->setExclusive(true);
     }
-}
-
-void OptionArray::add(int index, QRadioButton* option) {
-    members_[index] = option;
-}
-
-void OptionArray::clickedByUser(int index) {
-    Run(handler_, index);
-}
-
-void ButtonArray::onClick(ClickHandler handler) {
-    handler_ = std::move(handler);
-}
-
-QPushButton* ButtonArray::member(int index) const {
-    return FindMember(members_, index);
-}
-
-void ButtonArray::add(int index, QPushButton* button) {
-    members_[index] = button;
-}
-
-void ButtonArray::clickedByUser(int index) {
-    Run(handler_, index);
 }
 
 }  // namespace platform

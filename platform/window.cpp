@@ -18,28 +18,6 @@
 namespace platform {
 namespace {
 
-// Turns a close from the window manager into the window's own close path.
-class CloseInterceptor : public QObject {
-  public:
-    CloseInterceptor(QWidget* window, const Window::CloseHandler& handler)
-        : QObject(window), handler_(handler) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Close || !handler_) {
-            return false;
-        }
-        event->ignore();
-        // A copy: the handler may destroy the Window that holds it.
-        const auto handler = handler_;
-        handler();
-        return true;
-    }
-
-  private:
-    const Window::CloseHandler& handler_;
-};
-
 template <typename Control>
 Control* ControlOfKind(QWidget* widget, std::string_view name, const char* kind) {
     auto* control = qobject_cast<Control*>(widget);
@@ -68,16 +46,36 @@ QMargins FrameMargins(const QWidget* window) {
 
 }  // namespace
 
+CloseInterceptor::CloseInterceptor(QWidget* window) : QObject(window) {
+    window->installEventFilter(this);
+}
+
+void CloseInterceptor::setHandler(Window::CloseHandler handler) {
+    handler_ = std::move(handler);
+}
+
+bool CloseInterceptor::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::Close || !handler_) {
+        return false;
+    }
+    event->ignore();
+    // A copy: the handler may destroy the Window and with it this handler.
+    const auto handler = handler_;
+    handler();
+    return true;
+}
+
 Window::Window(const WindowSpec& spec) : parts_(std::make_unique<Parts>()) {
     parts_->build(spec);
-    parts_->top->installEventFilter(new CloseInterceptor(parts_->top, parts_->closeHandler));
+    parts_->closeInterceptor = new CloseInterceptor(parts_->top);
 }
 
 Window::~Window() {
     parts_->connections.reset();
     if (QWidget* top = parts_->top) {
-        top->removeEventFilter(
-            top->findChild<CloseInterceptor*>(QString(), Qt::FindDirectChildrenOnly));
+        // The widget outlives this Window until the event loop deletes it; a
+        // close that arrives meanwhile closes it plainly and runs nothing of ours.
+        top->removeEventFilter(parts_->closeInterceptor);
         top->hide();
         // Later: this Window may be going away inside a click on one of its buttons.
         top->deleteLater();
@@ -162,7 +160,7 @@ void Window::setEnabled(bool enabled) {
 }
 
 void Window::onCloseRequest(CloseHandler handler) {
-    parts_->closeHandler = std::move(handler);
+    parts_->closeInterceptor->setHandler(std::move(handler));
 }
 
 }  // namespace platform

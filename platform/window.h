@@ -1,64 +1,22 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/control_arrays.h"
 #include "platform/window_layout.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QWidget;
 
 namespace platform {
 
 class IndexTab;
-
-// The members of an option array, reached by Index, with one click handler.
-// Options are exclusive within their container (frame or page), not within
-// the array, as the layouts rely on.
-class OptionArray {
-  public:
-    using ClickHandler = std::function<void(int index)>;
-
-    void onClick(ClickHandler handler);
-    QRadioButton* member(int index) const;
-    bool isSelected(int index) const;
-    // Selects the option and deselects the other options of its container.
-    // Runs the click handler, nested, only when the option was not selected.
-    void select(int index);
-    // Really deselects, even the only selected option of its container; runs nothing.
-    void deselect(int index);
-
-  private:
-    friend class Window;
-    void add(int index, QRadioButton* option);
-    void clickedByUser(int index);
-    std::map<int, QRadioButton*> members_;
-    ClickHandler handler_;
-};
-
-// The members of a button array (BtnClear, BtnExit), with one click handler.
-class ButtonArray {
-  public:
-    using ClickHandler = std::function<void(int index)>;
-
-    void onClick(ClickHandler handler);
-    QPushButton* member(int index) const;
-
-  private:
-    friend class Window;
-    void add(int index, QPushButton* button);
-    void clickedByUser(int index);
-    std::map<int, QPushButton*> members_;
-    ClickHandler handler_;
-};
 
 // A loaded window: its top-level widget and its controls, found by the names
 // of its layout. A control array member has the objectName "Name(Index)".

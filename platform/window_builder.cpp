@@ -114,7 +114,7 @@ void Window::Parts::add(const ControlSpec& row) {
             OptionArray& array = optionArrays[std::string(row.name)];
             array.add(row.index, option);
             QObject::connect(option, &QRadioButton::clicked, context,
-                             [&array, index = row.index] { array.clickedByUser(index); });
+                             [&array, index = row.index] { array.runHandler(index); });
             break;
         }
         case Kind::Button: {
@@ -123,7 +123,7 @@ void Window::Parts::add(const ControlSpec& row) {
                 ButtonArray& array = buttonArrays[std::string(row.name)];
                 array.add(row.index, button);
                 QObject::connect(button, &QPushButton::clicked, context,
-                                 [&array, index = row.index] { array.clickedByUser(index); });
+                                 [&array, index = row.index] { array.runHandler(index); });
             }
             if (row.defaultButton) {
                 ClickOnKeys(top, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <functional>
@@ -30,6 +31,19 @@ Value& FindByName(std::map<std::string, Value, std::less<>>& byName, std::string
     return found->second;
 }
 
+// Turns a close from the window manager into the window's own close path.
+class CloseInterceptor : public QObject {
+  public:
+    explicit CloseInterceptor(QWidget* window);  // a child of the window, filtering its events
+    void setHandler(Window::CloseHandler handler);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Window::CloseHandler handler_;
+};
+
 // What a Window holds. Shared by the builder and the window's operations.
 struct Window::Parts {
     template <typename Value>
@@ -53,7 +67,7 @@ struct Window::Parts {
     ByName<OptionArray> optionArrays;
     ByName<ButtonArray> buttonArrays;
     ByName<std::unique_ptr<IndexTab>> indexTabs;
-    CloseHandler closeHandler;
+    CloseInterceptor* closeInterceptor = nullptr;  // a child of top, removed before top goes
 
     void build(const WindowSpec& spec);
     void add(const ControlSpec& row);

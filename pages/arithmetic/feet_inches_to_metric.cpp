@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/number_text.h"
+#include "engine/units.h"
 #include "pages/arithmetic/fixed_decimals.h"
 #include "pages/arithmetic/metric_units.h"
 #include "pages/arithmetic/typed_number.h"
@@ -16,46 +17,41 @@ constexpr std::string_view kNoFraction = "(none)";
 // Decimals by the Index of the rounding options; any other Index means four.
 constexpr std::array<int, 3> kDecimals{0, 2, 4};
 
-int DecimalsFor(Globals::Choice roundSelect) {
+int DecimalsFor(Choice roundSelect) {
     if (roundSelect < 0 || roundSelect >= static_cast<int>(kDecimals.size())) {
         return kDecimals.back();
     }
     return kDecimals[roundSelect];
 }
 
-// The inch fraction of a list entry such as "3/16"; "(none)", no entry and a
-// text that is no fraction count as none.
-double ListedFraction(Globals& state, std::string_view entry) {
+// The inch fraction of a list entry such as "3/16": its numerator over its
+// denominator. "(none)", no entry and a text that is no fraction count as none.
+double ListedFraction(std::string_view entry) {
     const std::size_t slash = entry.find('/');
     if (entry == kNoFraction || slash == std::string_view::npos) {
         return 0;
     }
-    state.Numerator = LeadingNumber(entry.substr(0, slash));
-    state.Denominator = LeadingNumber(entry.substr(slash + 1));
-    return state.Numerator / state.Denominator;
+    return LeadingNumber(entry.substr(0, slash)) / LeadingNumber(entry.substr(slash + 1));
 }
 
 }  // namespace
 
-void ConvertFeetInchesToMetric(Globals& state, FeetInchesToMetricBoxes& boxes) {
-    state.InchFraction = ListedFraction(state, boxes.InputFraction);
-    const MetricUnit unit = MetricUnitFor(state.ConvertTo2Choice);
-    state.Factor = unit.unitsPerInch;
-    const double inches = ReadMixedNumber(state, boxes.InputFeet) * kInchesPerFoot +
-                          ReadMixedNumber(state, boxes.InputInches);
-    const double metric = (inches + state.InchFraction) * state.Factor;
-    boxes.OutputValue2.clear();
+FeetInchesToMetricTexts ConvertFeetInchesToMetric(const Globals& choices,
+                                                  FeetInchesToMetricTexts texts) {
+    const MetricUnit unit = MetricUnitFor(choices.ConvertTo2Choice);
+    const double inches =
+        ReadMixedNumber(texts.InputFeet) * kInchesPerFoot + ReadMixedNumber(texts.InputInches);
+    const double metric = (inches + ListedFraction(texts.InputFraction)) * unit.unitsPerInch;
+    texts.OutputValue2.clear();
     if (!std::isfinite(metric)) {
-        return;
+        return texts;
     }
 
-    const int decimals = DecimalsFor(state.RoundSelectChoice);
+    const int decimals = DecimalsFor(choices.RoundSelectChoice);
     const double rounded = RoundToDecimals(metric, decimals);
     const std::string roundedText = NumberText(rounded);
-    boxes.OutputValue2 = decimals == 0 ? roundedText : FixedDecimalsText(roundedText, decimals);
-    boxes.OutputValue2 += unit.word;
-    // Singular below 2, as in "1.50 meter".
-    if (std::floor(rounded) > 1) {
-        boxes.OutputValue2 += "s";
-    }
+    texts.OutputValue2 = decimals == 0 ? roundedText : FixedDecimalsText(roundedText, decimals);
+    // The whole units decide the word: "1.50 meter", "2.00 meters".
+    texts.OutputValue2 += unit.word.For(std::floor(rounded));
+    return texts;
 }

@@ -2,61 +2,58 @@
 
 #include <cmath>
 
+#include "engine/fraction_rounding.h"
 #include "engine/number_text.h"
+#include "engine/units.h"
 #include "pages/arithmetic/metric_units.h"
 #include "pages/arithmetic/signed_result.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
 
-constexpr Globals::Choice kFeetAndInches = 0;
-// What a length that rounds to nothing reads.
-constexpr std::string_view kZeroLengthText = " inch";
+constexpr Choice kFeetAndInches = 0;
 
-// Splits the rounded inches into feet and inches in floating point, which
-// holds every size a double can.
-void SplitIntoFeet(Globals& state) {
-    if (state.FeetInchesChoice == kFeetAndInches) {
-        state.WholeFeet = std::floor(state.InchCount / kInchesPerFoot);
-        state.WholeInches = std::fmod(state.InchCount, kInchesPerFoot);
-    } else {
-        state.WholeInches = state.InchCount;
-    }
-}
-
-std::string ComposeInches(const Globals& state) {
+// The feet are split off the rounded inches in floating point, which holds
+// every size a double can. " feet " stays plural even for one foot.
+std::string ComposeInches(const RoundedInches& rounded, bool feetAndInches) {
     std::string text;
-    if (state.WholeFeet > 0 && state.FeetInchesChoice == kFeetAndInches) {
-        text += NumberText(state.WholeFeet);
-        text += " feet ";
+    double wholeInches = rounded.InchCount;
+    if (feetAndInches) {
+        const double wholeFeet = std::floor(rounded.InchCount / kInchesPerFoot);
+        wholeInches = std::fmod(rounded.InchCount, kInchesPerFoot);
+        if (wholeFeet > 0) {
+            text += NumberText(wholeFeet);
+            text += " feet ";
+        }
     }
-    if (state.WholeInches > 0) {
-        text += NumberText(state.WholeInches);
-        if (!state.FractionText.empty()) {
+    if (wholeInches > 0) {
+        text += NumberText(wholeInches);
+        if (!rounded.FractionText.empty()) {
             text += " and ";
         }
     }
-    text += state.FractionText;
-    text += kZeroLengthText;
-    if (state.WholeInches > 1) {
-        text += "es";
-    }
+    text += rounded.FractionText;
+    text += kInchWord.For(wholeInches);
     return text;
 }
 
 }  // namespace
 
-void ConvertMetricToFeetInches(Globals& state, MetricToFeetInchesBoxes& boxes) {
-    state.Factor = MetricUnitFor(state.ConvertFromChoice).unitsPerInch;
-    state.InchValue = TakeTypedNumber(state, boxes.InputValue) / state.Factor;
-    boxes.OutputValue.clear();
-    if (!std::isfinite(state.InchValue)) {
-        return;
+MetricToFeetInchesTexts ConvertMetricToFeetInches(const Globals& choices,
+                                                  MetricToFeetInchesTexts texts) {
+    const double unitsPerInch = MetricUnitFor(choices.ConvertFromChoice).unitsPerInch;
+    const double inchValue = TakeTypedNumber(texts.InputValue) / unitsPerInch;
+    texts.OutputValue.clear();
+    if (!std::isfinite(inchValue)) {
+        return texts;
     }
-    const double inches = std::fabs(state.InchValue);
-    state.InchCount = std::floor(inches);
-    state.InchFraction = inches - state.InchCount;
-    state.RoundToChosenFraction(state.ConvertToChoice);
-    SplitIntoFeet(state);
-    boxes.OutputValue = WithSign(state.InchValue < 0, ComposeInches(state), kZeroLengthText);
+    const double inches = std::fabs(inchValue);
+    const double inchCount = std::floor(inches);
+    const RoundedInches rounded =
+        RoundToChosenFraction(inchCount, inches - inchCount, choices.ConvertToChoice);
+    // What a length that rounds to nothing reads: " inch", without a sign.
+    texts.OutputValue =
+        WithSign(inchValue < 0, ComposeInches(rounded, choices.FeetInchesChoice == kFeetAndInches),
+                 kInchWord.singular);
+    return texts;
 }

@@ -2,17 +2,19 @@
 
 #include <array>
 
+#include "engine/units.h"
+
 namespace {
 
 constexpr std::array<MetricUnit, 3> kMetricUnits{{
-    {0.0254, " meter"},
-    {2.54, " centimeter"},
-    {25.4, " millimeter"},
+    {kMetersPerInch, {" meter", " meters"}},
+    {kCentimetersPerInch, {" centimeter", " centimeters"}},
+    {kMillimetersPerInch, {" millimeter", " millimeters"}},
 }};
 
 }  // namespace
 
-MetricUnit MetricUnitFor(Globals::Choice unitChoice) {
+MetricUnit MetricUnitFor(Choice unitChoice) {
     if (unitChoice < 0 || unitChoice >= static_cast<int>(kMetricUnits.size())) {
         return kMetricUnits.back();
     }

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/conversion_state.h"
-
-inline constexpr double kInchesPerFoot = 12;
+#include "engine/unit_words.h"
 
 // The metric units of the first two pages, by the Index of their unit options
 // (0 meters, 1 cm, 2 mm); any other Index means millimeters.
 struct MetricUnit {
-    double unitsPerInch;    // the Factor of the page
-    std::string_view word;  // singular word with its leading space, " meter"
+    double unitsPerInch;  // metric units in one inch
+    UnitWord word;        // " meter" or " meters", with its leading space
 };
 
-MetricUnit MetricUnitFor(Globals::Choice unitChoice);
+MetricUnit MetricUnitFor(Choice unitChoice);

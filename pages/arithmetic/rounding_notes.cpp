@@ -2,7 +2,7 @@
 
 #include "engine/scale_tables.h"
 
-std::string_view RoundingNoteFor(Globals::Choice groupingOrUnit) {
+std::string_view RoundingNoteFor(Choice groupingOrUnit) {
     return groupingOrUnit >= kFirstMetricGrouping ? "to nearest millimeter"
                                                   : "to nearest 1/32 inch";
 }

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/number_text.h"
+#include "engine/scale_lookup.h"
 #include "engine/scale_tables.h"
 
-void LookUpRatio(Globals& state, Globals::Choice scaleChoice, std::string& customBox) {
-    state.ScaleIndex = scaleChoice;
-    state.LookUpScaleRatio(state.ScaleIndex);
-    if (state.ScaleIndex != kCustomScaleIndex) {
-        return;
+double LookUpRatio(Choice scaleChoice, std::string& customBox) {
+    if (const auto listed = LookUpScaleRatio(scaleChoice)) {
+        return *listed;
     }
-    state.Factor = std::clamp(LeadingNumber(customBox), kSmallestCustomRatio, kLargestCustomRatio);
-    customBox = NumberText(state.Factor);
+    const double ratio =
+        std::clamp(LeadingNumber(customBox), kSmallestCustomRatio, kLargestCustomRatio);
+    customBox = NumberText(ratio);
+    return ratio;
 }

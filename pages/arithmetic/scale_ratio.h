@@ -4,7 +4,8 @@
 
 #include "engine/conversion_state.h"
 
-// Puts the ratio of a scale choice into Factor. The custom choice reads the
-// page's custom box instead, clamps it to the allowed ratios and rewrites the
-// box with the ratio used ("abc" and "0.5" become "1", "2500" becomes "1000").
-void LookUpRatio(Globals& state, Globals::Choice scaleChoice, std::string& customBox);
+// The ratio R of 1:R for a scale choice. The custom choice (and any Index that
+// is no listed scale) reads the page's custom box instead, clamps it to the
+// allowed ratios and rewrites the box with the ratio used ("abc" and "0.5"
+// become "1", "2500" becomes "1000").
+double LookUpRatio(Choice scaleChoice, std::string& customBox);

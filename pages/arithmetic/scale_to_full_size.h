@@ -6,12 +6,12 @@
 
 // Page "Model RR Scale to 1:1": a length measured on a model to the full-size
 // length it stands for.
-struct ScaleToFullSizeBoxes {
+struct ScaleToFullSizeTexts {
     std::string Input5, CustomScale2, OutputValue5;
 };
 
 // The Convert action: reads the scale (FromScaleChoice, or CustomScale2 for the
 // custom scale), the input unit (InUnitsChoice) and the grouping
-// (OutUnitsChoice); rewrites Input5 and, for the custom scale, CustomScale2 to
-// the numbers used; writes the result into OutputValue5.
-void ConvertScaleToFullSize(Globals& state, ScaleToFullSizeBoxes& boxes);
+// (OutUnitsChoice); gives Input5 and, for the custom scale, CustomScale2
+// rewritten to the numbers used, and the result in OutputValue5.
+ScaleToFullSizeTexts ConvertScaleToFullSize(const Globals& choices, ScaleToFullSizeTexts texts);

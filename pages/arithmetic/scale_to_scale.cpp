@@ -1,5 +1,7 @@
 #include "pages/arithmetic/scale_to_scale.h"
 
+#include "engine/scale_lookup.h"
+#include "engine/unit_words.h"
 #include "pages/arithmetic/scale_ratio.h"
 #include "pages/arithmetic/scaled_length.h"
 #include "pages/arithmetic/typed_number.h"
@@ -8,29 +10,28 @@ namespace {
 
 // The short words of this page: no plural but for the metres, and an inch
 // word only when there is something to measure in inches.
-LengthWords ChooseShortWords(Globals& state) {
-    if (IsImperialGrouping(state.OutUnitsChoice)) {
-        const bool noInches = state.WholeInches == 0 && state.FractionText.empty();
-        state.InchWord = noInches ? "" : " in ";
-    } else {
-        state.MeterWord = state.WholeMeters > 1 ? " meters " : " meter ";
+LengthWords ChooseShortWords(const LengthBreakdown& length, bool imperial) {
+    if (imperial) {
+        return {.mile = " mi ",
+                .foot = " ft ",
+                .inch = NamesInches(length) ? " in " : "",
+                .joiner = " & "};
     }
-    return {" mi ", " ft ", state.InchWord, " & ", state.MeterWord, " cm ", " mm "};
+    return {
+        .meter = kMeterWord.For(length.WholeMeters), .centimeter = " cm ", .millimeter = " mm "};
 }
 
 }  // namespace
 
-void ConvertScaleToScale(Globals& state, ScaleToScaleBoxes& boxes) {
-    LookUpRatio(state, state.ConvertFromScaleChoice, boxes.CustomScaleFrom);
-    state.Numerator = state.Factor;
-    LookUpRatio(state, state.ConvertToScaleChoice, boxes.CustomScaleTo);
-    state.Denominator = state.Factor;
-    state.LookUpInchesPerUnit();
-    boxes.OutputValue7.clear();
-    const double modelLength = TakeTypedNumber(state, boxes.Input6);
-    state.ScaledInches =
-        ((modelLength * state.InchesPerUnit) * state.Numerator) / state.Denominator;
-    // The result comes in the unit family of the input.
-    state.OutUnitsChoice = state.InUnitsChoice;
-    boxes.OutputValue7 = DescribeScaledLength(state, state.ScaledInches, ChooseShortWords);
+ScaleToScaleTexts ConvertScaleToScale(const Globals& choices, ScaleToScaleTexts texts) {
+    const double fromRatio = LookUpRatio(choices.ConvertFromScaleChoice, texts.CustomScaleFrom);
+    const double toRatio = LookUpRatio(choices.ConvertToScaleChoice, texts.CustomScaleTo);
+    const double modelLength = TakeTypedNumber(texts.Input6);
+    const double scaledInches =
+        ((modelLength * LookUpInchesPerUnit(choices.InUnitsChoice)) * fromRatio) / toRatio;
+    // The input units 0 .. 5 (miles .. mm) pick the groupings of the same
+    // Index, so the result comes in the unit family of the input.
+    texts.OutputValue7 =
+        DescribeScaledLength(scaledInches, choices.InUnitsChoice, ChooseShortWords);
+    return texts;
 }

@@ -3,27 +3,16 @@
 #include <cmath>
 
 #include "engine/number_text.h"
-#include "engine/scale_tables.h"
+#include "engine/unit_words.h"
 #include "pages/arithmetic/signed_result.h"
 
 namespace {
 
-constexpr double kInchesPerMile = 63360;
-
-void BreakDownAndRegroup(Globals& state, double inches) {
-    state.TotalInches = inches;
-    state.WholeMiles = std::floor(state.TotalInches / kInchesPerMile);
-    state.BreakDownLength();
-    state.RoundToThirtySeconds();
-    state.WholeInches = state.InchCount;
-    state.RegroupForOutput();
-}
-
 // Regrouping a length near the top of the double range into millimetres or
 // inches can overflow although the length itself did not.
-bool CountsAreFinite(const Globals& state) {
-    for (const double count : {state.WholeMiles, state.WholeFeet, state.WholeInches,
-                               state.WholeMeters, state.WholeCentimeters, state.Millimeters}) {
+bool CountsAreFinite(const LengthBreakdown& length) {
+    for (const double count : {length.WholeMiles, length.WholeFeet, length.WholeInches,
+                               length.WholeMeters, length.WholeCentimeters, length.Millimeters}) {
         if (!std::isfinite(count)) {
             return false;
         }
@@ -38,51 +27,52 @@ void AppendCount(std::string& text, double count, std::string_view word) {
     }
 }
 
-std::string ComposeLength(const Globals& state, const LengthWords& words) {
+std::string ComposeLength(const LengthBreakdown& length, bool imperial, const LengthWords& words) {
     std::string text;
-    if (IsImperialGrouping(state.OutUnitsChoice)) {
-        AppendCount(text, state.WholeMiles, words.mile);
-        AppendCount(text, state.WholeFeet, words.foot);
-        if (state.WholeInches > 0) {
-            text += NumberText(state.WholeInches);
-            if (!state.FractionText.empty()) {
+    if (imperial) {
+        AppendCount(text, length.WholeMiles, words.mile);
+        AppendCount(text, length.WholeFeet, words.foot);
+        if (length.WholeInches > 0) {
+            text += NumberText(length.WholeInches);
+            if (!length.FractionText.empty()) {
                 text += words.joiner;
             }
         }
-        text += state.FractionText;
+        text += length.FractionText;
         text += words.inch;
     } else {
-        AppendCount(text, state.WholeMeters, words.meter);
-        AppendCount(text, state.WholeCentimeters, words.centimeter);
-        AppendCount(text, state.Millimeters, words.millimeter);
+        AppendCount(text, length.WholeMeters, words.meter);
+        AppendCount(text, length.WholeCentimeters, words.centimeter);
+        AppendCount(text, length.Millimeters, words.millimeter);
     }
     return text;
 }
 
 }  // namespace
 
-bool IsImperialGrouping(Globals::Choice grouping) {
-    return grouping < kFirstMetricGrouping;
-}
-
-std::string DescribeScaledLength(Globals& state, double inches, WordChooser chooseWords) {
+std::string DescribeScaledLength(double inches, Choice grouping, WordChooser chooseWords) {
     if (!std::isfinite(inches)) {
         return {};
     }
-    BreakDownAndRegroup(state, std::fabs(inches));
-    if (!CountsAreFinite(state)) {
+    const LengthBreakdown length =
+        RegroupForOutput(RoundToThirtySeconds(BreakDownLength(std::fabs(inches))), grouping);
+    if (!CountsAreFinite(length)) {
         return {};
     }
-    const LengthWords words = chooseWords(state);
-    return WithSign(inches < 0, ComposeLength(state, words));
+    const bool imperial = IsImperialGrouping(grouping);
+    return WithSign(inches < 0, ComposeLength(length, imperial, chooseWords(length, imperial)));
 }
 
-LengthWords ChooseFullLengthWords(Globals& state) {
-    if (IsImperialGrouping(state.OutUnitsChoice)) {
-        state.ChooseImperialWords();
-    } else {
-        state.ChooseMetricWords();
+LengthWords ChooseFullLengthWords(const LengthBreakdown& length, bool imperial) {
+    if (imperial) {
+        const ImperialWords words = ChooseImperialWords(length);
+        return {.mile = words.MileWord,
+                .foot = words.FootWord,
+                .inch = words.InchWord,
+                .joiner = " and "};
     }
-    return {state.MileWord,  state.FootWord,       state.InchWord,      " and ",
-            state.MeterWord, state.CentimeterWord, state.MillimeterWord};
+    const MetricWords words = ChooseMetricWords(length);
+    return {.meter = words.MeterWord,
+            .centimeter = words.CentimeterWord,
+            .millimeter = words.MillimeterWord};
 }

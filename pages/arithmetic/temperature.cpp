@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/number_text.h"
+#include "engine/unit_words.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
@@ -20,22 +21,27 @@ constexpr std::array<TemperatureDirection, 2> kDirections{{
     {[](double fahrenheit) { return (fahrenheit - 32) * 5 / 9; }, "C"},
 }};
 
-const TemperatureDirection& DirectionFor(Globals::Choice fromCorF) {
+const TemperatureDirection& DirectionFor(Choice fromCorF) {
     return kDirections[fromCorF == 0 ? 0 : 1];
 }
 
+constexpr UnitWord kDegreeWord{" degree ", " degrees "};
+
 }  // namespace
 
-void ConvertTemperature(Globals& state, TemperatureBoxes& boxes) {
-    const double typed = TakeTypedNumber(state, boxes.InputTemp);
-    const TemperatureDirection& direction = DirectionFor(state.FromCorFChoice);
+TemperatureTexts ConvertTemperature(const Globals& choices, TemperatureTexts texts) {
+    const double typed = TakeTypedNumber(texts.InputTemp);
+    const TemperatureDirection& direction = DirectionFor(choices.FromCorFChoice);
     const double converted = direction.convert(typed);
-    boxes.OutputValue4.clear();
+    texts.OutputValue4.clear();
     if (!std::isfinite(converted)) {
-        return;
+        return texts;
     }
     const double rounded = RoundToDecimals(converted, 1);
-    boxes.OutputValue4 = NumberText(rounded);
-    boxes.OutputValue4 += rounded == 1 ? " degree " : " degrees ";
-    boxes.OutputValue4 += direction.unitLetter;
+    texts.OutputValue4 = NumberText(rounded);
+    // Unlike the counts of lengths and weights, degrees are plural at 0 and
+    // below: only exactly 1 degree is singular.
+    texts.OutputValue4 += rounded == 1 ? kDegreeWord.singular : kDegreeWord.plural;
+    texts.OutputValue4 += direction.unitLetter;
+    return texts;
 }

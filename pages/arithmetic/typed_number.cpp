@@ -2,15 +2,14 @@
 
 #include <limits>
 
+#include "engine/mixed_number.h"
 #include "engine/number_text.h"
 
-double ReadMixedNumber(Globals& state, std::string_view text) {
-    state.InputText = text;
-    state.ParseMixedNumber();
-    return LeadingNumber(state.InputText);
+double ReadMixedNumber(std::string_view text) {
+    return LeadingNumber(ParseMixedNumber(text));
 }
 
-double TakeTypedNumber(Globals& state, std::string& box) {
-    box = NumberText(ReadMixedNumber(state, box));
+double TakeTypedNumber(std::string& box) {
+    box = NumberText(ReadMixedNumber(box));
     return StrictNumber(box).value_or(std::numeric_limits<double>::quiet_NaN());
 }

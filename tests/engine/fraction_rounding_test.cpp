@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_state.h"
+#include "engine/fraction_rounding.h"
 #include "engine/fraction_texts.h"
-#include "tests/engine/row_name.h"
+#include "engine/length_breakdown.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -30,9 +31,8 @@ TEST(ThirtySecondsTextTest, OutsideOneToThirtyOneIsEmpty) {
     EXPECT_EQ(ThirtySecondsText(-1), "");
 }
 
-struct ChosenCase {
-    std::string_view name;
-    Globals::Choice precision;
+struct ChosenCase : NamedRow {
+    Choice precision;
     double fraction;
     std::string_view text;
     bool carriesInch;
@@ -69,15 +69,11 @@ const ChosenCase kChosenCases[] = {
 class RoundToChosenFractionTest : public ::testing::TestWithParam<ChosenCase> {};
 
 TEST_P(RoundToChosenFractionTest, GivesTheStepAndTheCarry) {
-    Globals state;
-    state.InchCount = 11;
-    state.WholeFeet = 7;
-    state.FractionText = "stale";
-    state.InchFraction = GetParam().fraction;
-    state.RoundToChosenFraction(GetParam().precision);
-    EXPECT_EQ(state.FractionText, GetParam().text);
-    EXPECT_EQ(state.InchCount, GetParam().carriesInch ? 12 : 11);
-    EXPECT_EQ(state.WholeFeet, 7) << "this rounding never carries into feet";
+    const RoundedInches rounded =
+        RoundToChosenFraction(11, GetParam().fraction, GetParam().precision);
+    EXPECT_EQ(rounded.FractionText, GetParam().text);
+    EXPECT_EQ(rounded.InchCount, GetParam().carriesInch ? 12 : 11)
+        << "this rounding carries into the inches only, never on into feet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, RoundToChosenFractionTest, ::testing::ValuesIn(kChosenCases),
@@ -86,35 +82,32 @@ INSTANTIATE_TEST_SUITE_P(Fractions, RoundToChosenFractionTest, ::testing::Values
 // Every bound of every ladder: the bound itself lies in the step above, the
 // double just below it in the step below, so neighbouring steps meet without
 // a gap or an overlap.
-class LadderBoundsTest : public ::testing::TestWithParam<Globals::Choice> {};
+class LadderBoundsTest : public ::testing::TestWithParam<Choice> {};
 
 std::string StepText(int step, int steps) {
     return step == 0 || step == steps ? std::string() : LowestTerms(step, steps);
 }
 
 TEST_P(LadderBoundsTest, NeighbouringStepsMeetAtEachBound) {
-    const Globals::Choice precision = GetParam();
+    const Choice precision = GetParam();
     const int steps = 2 << precision;
     for (int below = 0; below < steps; ++below) {
         const double bound = (2.0 * below + 1) / (2.0 * steps);
         for (const auto& [fraction, step] :
              {std::pair{bound, below + 1}, std::pair{std::nextafter(bound, 0.0), below}}) {
-            Globals state;
-            state.InchFraction = fraction;
-            state.RoundToChosenFraction(precision);
-            EXPECT_EQ(state.FractionText, StepText(step, steps)) << fraction;
-            EXPECT_EQ(state.InchCount, step == steps ? 1 : 0) << fraction;
+            const RoundedInches rounded = RoundToChosenFraction(0, fraction, precision);
+            EXPECT_EQ(rounded.FractionText, StepText(step, steps)) << fraction;
+            EXPECT_EQ(rounded.InchCount, step == steps ? 1 : 0) << fraction;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Precisions, LadderBoundsTest, ::testing::Range<Globals::Choice>(0, 5),
-                         [](const ::testing::TestParamInfo<Globals::Choice>& info) {
+INSTANTIATE_TEST_SUITE_P(Precisions, LadderBoundsTest, ::testing::Range<Choice>(0, 5),
+                         [](const ::testing::TestParamInfo<Choice>& info) {
                              return "OneIn" + std::to_string(2 << info.param);
                          });
 
-struct ThirtySecondsCase {
-    std::string_view name;
+struct ThirtySecondsCase : NamedRow {
     double inchCount;
     double fraction;
     std::string_view text;
@@ -133,14 +126,14 @@ const ThirtySecondsCase kThirtySecondsCases[] = {
 class RoundToThirtySecondsTest : public ::testing::TestWithParam<ThirtySecondsCase> {};
 
 TEST_P(RoundToThirtySecondsTest, CarriesInchesAndFeet) {
-    Globals state;
-    state.WholeFeet = 5279;
-    state.InchCount = GetParam().inchCount;
-    state.InchFraction = GetParam().fraction;
-    state.RoundToThirtySeconds();
-    EXPECT_EQ(state.FractionText, GetParam().text);
-    EXPECT_EQ(state.InchCount, GetParam().inchCountAfter);
-    EXPECT_EQ(state.WholeFeet, 5279 + GetParam().feetAdded);
+    LengthBreakdown length;
+    length.WholeFeet = 5279;
+    length.WholeInches = GetParam().inchCount;
+    length.InchFraction = GetParam().fraction;
+    const LengthBreakdown rounded = RoundToThirtySeconds(length);
+    EXPECT_EQ(rounded.FractionText, GetParam().text);
+    EXPECT_EQ(rounded.WholeInches, GetParam().inchCountAfter);
+    EXPECT_EQ(rounded.WholeFeet, 5279 + GetParam().feetAdded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, RoundToThirtySecondsTest,

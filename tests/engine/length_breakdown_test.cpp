@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string_view>
 
-#include "engine/conversion_state.h"
-#include "tests/engine/row_name.h"
+#include "engine/length_breakdown.h"
+#include "engine/unit_words.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
-// What the scale pages do with a length: whole miles first, the breakdown,
-// the 1/32-inch rounding, and the rounded inches as the whole inches.
-Globals BrokenDown(double totalInches) {
-    Globals state;
-    state.TotalInches = totalInches;
-    state.WholeMiles = std::floor(totalInches / 63360);
-    state.BreakDownLength();
-    state.RoundToThirtySeconds();
-    state.WholeInches = state.InchCount;
-    return state;
+// What the scale pages do with a length before they regroup it: the
+// breakdown and the 1/32-inch rounding.
+LengthBreakdown BrokenDown(double totalInches) {
+    return RoundToThirtySeconds(BreakDownLength(totalInches));
 }
 
-struct BreakdownCase {
-    std::string_view name;
+struct BreakdownCase : NamedRow {
     double totalInches;
     double miles, feet, inches;
     std::string_view fraction;
@@ -45,49 +38,50 @@ class BreakDownLengthTest : public ::testing::TestWithParam<BreakdownCase> {};
 
 TEST_P(BreakDownLengthTest, SplitsBothWays) {
     const BreakdownCase& row = GetParam();
-    const Globals state = BrokenDown(row.totalInches);
-    EXPECT_EQ(state.WholeMiles, row.miles);
-    EXPECT_EQ(state.WholeFeet, row.feet);
-    EXPECT_EQ(state.WholeInches, row.inches);
-    EXPECT_EQ(state.FractionText, row.fraction);
-    EXPECT_EQ(state.WholeMeters, row.meters);
-    EXPECT_EQ(state.WholeCentimeters, row.centimeters);
-    EXPECT_EQ(state.Millimeters, row.millimeters);
+    const LengthBreakdown length = BrokenDown(row.totalInches);
+    EXPECT_EQ(length.WholeMiles, row.miles);
+    EXPECT_EQ(length.WholeFeet, row.feet);
+    EXPECT_EQ(length.WholeInches, row.inches);
+    EXPECT_EQ(length.FractionText, row.fraction);
+    EXPECT_EQ(length.WholeMeters, row.meters);
+    EXPECT_EQ(length.WholeCentimeters, row.centimeters);
+    EXPECT_EQ(length.Millimeters, row.millimeters);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BreakDownLengthTest, ::testing::ValuesIn(kBreakdownCases),
                          RowName());
 
 TEST(BreakDownLengthStepsTest, ThirteenInchesLandJustBelowTheNextInch) {
-    Globals state;
-    state.TotalInches = 13;
-    state.BreakDownLength();
-    EXPECT_EQ(state.WholeFeet, 1);
-    EXPECT_EQ(state.WholeInches, 0);
-    EXPECT_EQ(state.InchFraction, 0.9999999999999991);
-    EXPECT_EQ(state.InchCount, 0);
+    const LengthBreakdown length = BreakDownLength(13);
+    EXPECT_EQ(length.WholeFeet, 1);
+    EXPECT_EQ(length.WholeInches, 0);
+    EXPECT_EQ(length.InchFraction, 0.9999999999999991);
 }
 
 TEST(BreakDownLengthStepsTest, OneMileAtOneToOneSixtyHasNoFraction) {
-    Globals state;
-    state.TotalInches = 396;
-    state.BreakDownLength();
-    EXPECT_EQ(state.InchFraction, 0);
+    EXPECT_EQ(BreakDownLength(396).InchFraction, 0);
 }
 
-TEST(BreakDownLengthStepsTest, MetricSplitIgnoresWholeMiles) {
-    Globals state;
-    state.TotalInches = 1200;
-    state.WholeMiles = 3;
-    state.BreakDownLength();
-    EXPECT_EQ(state.WholeMeters, 30);
-    EXPECT_EQ(state.WholeCentimeters, 47);
-    EXPECT_LT(state.MeterFraction, 0.48);
+// One metre is 39.37008 inches, so 100 feet are 30.479999... metres: the
+// centimetres stay at 47 and the rest rounds to ten uncarried millimetres.
+TEST(BreakDownLengthStepsTest, HundredFeetStayJustBelowThirtyMetersFortyEightCentimeters) {
+    const LengthBreakdown length = BreakDownLength(1200);
+    EXPECT_EQ(length.WholeMeters, 30);
+    EXPECT_EQ(length.WholeCentimeters, 47);
+    EXPECT_EQ(length.Millimeters, 10);
 }
 
-struct RegroupCase {
-    std::string_view name;
-    Globals::Choice grouping;
+// Whole miles come from the length itself, and the metric split starts again
+// from the whole length.
+TEST(BreakDownLengthStepsTest, MilesAndMetersBothCountTheWholeLength) {
+    const LengthBreakdown length = BreakDownLength(3 * 63360 + 1200);
+    EXPECT_EQ(length.WholeMiles, 3);
+    EXPECT_EQ(length.WholeFeet, 100);
+    EXPECT_EQ(length.WholeMeters, 4858);
+}
+
+struct RegroupCase : NamedRow {
+    Choice grouping;
     double miles, feet, inches, meters, centimeters, millimeters;
     double milesAfter, feetAfter, inchesAfter, metersAfter, centimetersAfter, millimetersAfter;
 };
@@ -107,23 +101,24 @@ class RegroupForOutputTest : public ::testing::TestWithParam<RegroupCase> {};
 
 TEST_P(RegroupForOutputTest, FoldsLargerUnitsIntoSmallerOnes) {
     const RegroupCase& row = GetParam();
-    Globals state;
-    state.OutUnitsChoice = row.grouping;
-    state.WholeMiles = row.miles;
-    state.WholeFeet = row.feet;
-    state.WholeInches = row.inches;
-    state.WholeMeters = row.meters;
-    state.WholeCentimeters = row.centimeters;
-    state.Millimeters = row.millimeters;
-    state.InchCount = 9;
-    state.RegroupForOutput();
-    EXPECT_EQ(state.WholeMiles, row.milesAfter);
-    EXPECT_EQ(state.WholeFeet, row.feetAfter);
-    EXPECT_EQ(state.WholeInches, row.inchesAfter);
-    EXPECT_EQ(state.WholeMeters, row.metersAfter);
-    EXPECT_EQ(state.WholeCentimeters, row.centimetersAfter);
-    EXPECT_EQ(state.Millimeters, row.millimetersAfter);
-    EXPECT_EQ(state.InchCount, 9);
+    LengthBreakdown length;
+    length.WholeMiles = row.miles;
+    length.WholeFeet = row.feet;
+    length.WholeInches = row.inches;
+    length.InchFraction = 0.25;
+    length.FractionText = "1/4";
+    length.WholeMeters = row.meters;
+    length.WholeCentimeters = row.centimeters;
+    length.Millimeters = row.millimeters;
+    const LengthBreakdown regrouped = RegroupForOutput(length, row.grouping);
+    EXPECT_EQ(regrouped.WholeMiles, row.milesAfter);
+    EXPECT_EQ(regrouped.WholeFeet, row.feetAfter);
+    EXPECT_EQ(regrouped.WholeInches, row.inchesAfter);
+    EXPECT_EQ(regrouped.WholeMeters, row.metersAfter);
+    EXPECT_EQ(regrouped.WholeCentimeters, row.centimetersAfter);
+    EXPECT_EQ(regrouped.Millimeters, row.millimetersAfter);
+    EXPECT_EQ(regrouped.InchFraction, 0.25) << "the fraction is not regrouped";
+    EXPECT_EQ(regrouped.FractionText, "1/4");
 }
 
 INSTANTIATE_TEST_SUITE_P(Groupings, RegroupForOutputTest, ::testing::ValuesIn(kRegroupCases),
@@ -131,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Groupings, RegroupForOutputTest, ::testing::ValuesIn(kR
 
 // Ten millimetres are not carried into the centimetres, and regrouping into
 // millimetres counts them as they are.
-struct MillimeterChainCase {
-    std::string_view name;
+struct MillimeterChainCase : NamedRow {
     double totalInches;
     double millimeters;
 };
@@ -145,19 +139,16 @@ const MillimeterChainCase kMillimeterChainCases[] = {
 class RegroupIntoMillimetersTest : public ::testing::TestWithParam<MillimeterChainCase> {};
 
 TEST_P(RegroupIntoMillimetersTest, KeepsTheUncarriedTenMillimeters) {
-    Globals state = BrokenDown(GetParam().totalInches);
-    state.OutUnitsChoice = 5;
-    state.RegroupForOutput();
-    EXPECT_EQ(state.Millimeters, GetParam().millimeters);
-    EXPECT_EQ(state.WholeMeters, 0);
-    EXPECT_EQ(state.WholeCentimeters, 0);
+    const LengthBreakdown length = RegroupForOutput(BrokenDown(GetParam().totalInches), 5);
+    EXPECT_EQ(length.Millimeters, GetParam().millimeters);
+    EXPECT_EQ(length.WholeMeters, 0);
+    EXPECT_EQ(length.WholeCentimeters, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RegroupIntoMillimetersTest,
                          ::testing::ValuesIn(kMillimeterChainCases), RowName());
 
-struct ImperialWordsCase {
-    std::string_view name;
+struct ImperialWordsCase : NamedRow {
     double miles, feet, inches;
     std::string_view fraction;
     std::string_view mileWord, footWord, inchWord;
@@ -176,22 +167,21 @@ class ChooseImperialWordsTest : public ::testing::TestWithParam<ImperialWordsCas
 
 TEST_P(ChooseImperialWordsTest, PluralFromTwo) {
     const ImperialWordsCase& row = GetParam();
-    Globals state;
-    state.WholeMiles = row.miles;
-    state.WholeFeet = row.feet;
-    state.WholeInches = row.inches;
-    state.FractionText = row.fraction;
-    state.ChooseImperialWords();
-    EXPECT_EQ(state.MileWord, row.mileWord);
-    EXPECT_EQ(state.FootWord, row.footWord);
-    EXPECT_EQ(state.InchWord, row.inchWord);
+    LengthBreakdown length;
+    length.WholeMiles = row.miles;
+    length.WholeFeet = row.feet;
+    length.WholeInches = row.inches;
+    length.FractionText = row.fraction;
+    const ImperialWords words = ChooseImperialWords(length);
+    EXPECT_EQ(words.MileWord, row.mileWord);
+    EXPECT_EQ(words.FootWord, row.footWord);
+    EXPECT_EQ(words.InchWord, row.inchWord);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChooseImperialWordsTest, ::testing::ValuesIn(kImperialWordsCases),
                          RowName());
 
-struct MetricWordsCase {
-    std::string_view name;
+struct MetricWordsCase : NamedRow {
     double meters, centimeters, millimeters;
     std::string_view meterWord, centimeterWord, millimeterWord;
 };
@@ -207,14 +197,14 @@ class ChooseMetricWordsTest : public ::testing::TestWithParam<MetricWordsCase> {
 
 TEST_P(ChooseMetricWordsTest, PluralFromTwo) {
     const MetricWordsCase& row = GetParam();
-    Globals state;
-    state.WholeMeters = row.meters;
-    state.WholeCentimeters = row.centimeters;
-    state.Millimeters = row.millimeters;
-    state.ChooseMetricWords();
-    EXPECT_EQ(state.MeterWord, row.meterWord);
-    EXPECT_EQ(state.CentimeterWord, row.centimeterWord);
-    EXPECT_EQ(state.MillimeterWord, row.millimeterWord);
+    LengthBreakdown length;
+    length.WholeMeters = row.meters;
+    length.WholeCentimeters = row.centimeters;
+    length.Millimeters = row.millimeters;
+    const MetricWords words = ChooseMetricWords(length);
+    EXPECT_EQ(words.MeterWord, row.meterWord);
+    EXPECT_EQ(words.CentimeterWord, row.centimeterWord);
+    EXPECT_EQ(words.MillimeterWord, row.millimeterWord);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChooseMetricWordsTest, ::testing::ValuesIn(kMetricWordsCases),

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/conversion_state.h"
+#include "engine/length_breakdown.h"
+#include "engine/mixed_number.h"
 #include "engine/number_text.h"
+#include "engine/unit_words.h"
 
 namespace {
 
@@ -26,10 +28,7 @@ std::vector<std::string> RecordConversions() {
     for (const std::string_view text : texts) {
         addNumber(LeadingNumber(text));
         addNumber(StrictNumber(text).value_or(-1));
-        Globals state;
-        state.InputText = text;
-        state.ParseMixedNumber();
-        record.push_back(state.InputText);
+        record.push_back(ParseMixedNumber(text));
     }
     for (const double number : numbers) {
         record.push_back(NumberText(number));
@@ -37,16 +36,13 @@ std::vector<std::string> RecordConversions() {
             addNumber(RoundToDecimals(number, decimals));
         }
     }
-    Globals state;
-    state.TotalInches = 1200;
-    state.BreakDownLength();
-    state.RoundToThirtySeconds();
-    state.ChooseMetricWords();
-    for (const double number : {state.WholeFeet, state.InchFraction, state.MeterFraction,
-                                state.Millimeters, state.CentimeterFraction}) {
+    const LengthBreakdown length = BreakDownLength(1200);
+    const LengthBreakdown rounded = RoundToThirtySeconds(length);
+    for (const double number : {length.WholeFeet, length.InchFraction, length.WholeCentimeters,
+                                length.Millimeters, rounded.WholeInches}) {
         addNumber(number);
     }
-    record.push_back(state.MillimeterWord);
+    record.emplace_back(ChooseMetricWords(rounded).MillimeterWord);
     return record;
 }
 

@@ -4,21 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_state.h"
+#include "engine/mixed_number.h"
 #include "engine/number_text.h"
-#include "tests/engine/row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
-std::string ParsedMixedNumber(std::string text) {
-    Globals state;
-    state.InputText = std::move(text);
-    state.ParseMixedNumber();
-    return state.InputText;
-}
-
-struct MixedCase {
-    std::string_view name;
+struct MixedCase : NamedRow {
     std::string_view before;
     std::string_view after;
 };
@@ -70,7 +62,7 @@ class ParseMixedNumberTest : public ::testing::TestWithParam<MixedCase> {};
 
 // Every text with a "/" becomes a plain number that reads back by itself.
 TEST_P(ParseMixedNumberTest, RewritesTheTextAsAReadableNumber) {
-    const std::string after = ParsedMixedNumber(std::string(GetParam().before));
+    const std::string after = ParseMixedNumber(std::string(GetParam().before));
     EXPECT_EQ(after, GetParam().after);
     if (GetParam().before.find('/') != std::string_view::npos) {
         const std::optional<double> value = StrictNumber(after);
@@ -84,24 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseMixedNumberTest, ::testing::ValuesIn(kMixed
 // Positions have no limit: a space or "/" far into a long text still counts.
 TEST(ParseMixedNumberLongTextTest, SeparatorsBeyondThirtyTwoThousandCharacters) {
     const std::string zeros(40'000, '0');
-    EXPECT_EQ(ParsedMixedNumber(zeros + "3 1/2"), "3.5");
-    EXPECT_EQ(ParsedMixedNumber("3 " + std::string(40'000, ' ') + "1/2"), "3.5");
-    EXPECT_EQ(ParsedMixedNumber("3 1/" + zeros + "2"), "3.5");
+    EXPECT_EQ(ParseMixedNumber(zeros + "3 1/2"), "3.5");
+    EXPECT_EQ(ParseMixedNumber("3 " + std::string(40'000, ' ') + "1/2"), "3.5");
+    EXPECT_EQ(ParseMixedNumber("3 1/" + zeros + "2"), "3.5");
 }
 
 TEST(ParseMixedNumberLongTextTest, HundredThousandDigitWholePartBeyondRange) {
-    EXPECT_EQ(ParsedMixedNumber(std::string(100'000, '9') + " 1/2"), "0.5");
-}
-
-// The routine works on InputText alone and leaves the rest of the record.
-TEST(ParseMixedNumberStateTest, TouchesNothingButInputText) {
-    Globals state;
-    state.InchCount = 7;
-    state.FractionText = "1/4";
-    state.InputText = "3 1/2";
-    state.ParseMixedNumber();
-    EXPECT_EQ(state.InchCount, 7);
-    EXPECT_EQ(state.FractionText, "1/4");
+    EXPECT_EQ(ParseMixedNumber(std::string(100'000, '9') + " 1/2"), "0.5");
 }
 
 }  // namespace

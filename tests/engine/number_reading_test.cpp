@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "engine/number_text.h"
-#include "tests/engine/row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
-struct LeadingCase {
-    std::string_view name;
+struct LeadingCase : NamedRow {
     std::string_view text;
     double value;
 };
@@ -85,8 +84,7 @@ TEST(LeadingNumberLongTextTest, HundredThousandDigitsBeyondRangeReadZero) {
     EXPECT_EQ(LeadingNumber("0." + std::string(100'000, '0') + "5"), 0);
 }
 
-struct StrictCase {
-    std::string_view name;
+struct StrictCase : NamedRow {
     std::string_view text;
     std::optional<double> value;
 };

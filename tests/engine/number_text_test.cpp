@@ -8,15 +8,14 @@
 #include <string_view>
 
 #include "engine/number_text.h"
-#include "tests/engine/row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-struct TextCase {
-    std::string_view name;
+struct TextCase : NamedRow {
     double value;
     std::string_view text;
 };
@@ -80,8 +79,7 @@ TEST(NumberTextRoundTripTest, RandomDoublesReadBackAsTheSameText) {
     }
 }
 
-struct RoundingCase {
-    std::string_view name;
+struct RoundingCase : NamedRow {
     double value;
     int decimals;
     double rounded;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/conversion_state.h"
+#include "engine/mixed_number.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -48,13 +48,11 @@ void CheckInvariants(const std::string& text) {
         ASSERT_EQ(*strict, leading) << text;
     }
 
-    Globals state;
-    state.InputText = text;
-    state.ParseMixedNumber();
+    const std::string rewritten = ParseMixedNumber(text);
     if (text.find('/') == std::string::npos) {
-        ASSERT_EQ(state.InputText, text);
+        ASSERT_EQ(rewritten, text);
     } else {
-        ExpectReadableNumberText(state.InputText, text);
+        ExpectReadableNumberText(rewritten, text);
     }
 }
 

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
-#include "engine/conversion_state.h"
-#include "tests/engine/row_name.h"
+#include "engine/scale_lookup.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
-constexpr double kUntouched = 123.25;
-
-struct RatioCase {
-    std::string_view name;
-    Globals::Choice scaleIndex;
-    double factor;
+struct RatioCase : NamedRow {
+    Choice scaleIndex;
+    std::optional<double> ratio;
 };
 
 const RatioCase kRatioCases[] = {
@@ -27,28 +25,22 @@ const RatioCase kRatioCases[] = {
     {"LargeTwentyFour", 8, 24},
     {"LargeTwentyNine", 9, 29},
     {"LargeThirtyTwo", 10, 32},
-    {"CustomLeavesFactor", 11, kUntouched},
-    {"NegativeLeavesFactor", -1, kUntouched},
-    {"PastCustomLeavesFactor", 12, kUntouched},
-    {"LargestIndexLeavesFactor", 32767, kUntouched},
+    {"CustomHasNone", 11, std::nullopt},
+    {"NegativeHasNone", -1, std::nullopt},
+    {"PastCustomHasNone", 12, std::nullopt},
+    {"LargestIndexHasNone", 32767, std::nullopt},
 };
 
 class LookUpScaleRatioTest : public ::testing::TestWithParam<RatioCase> {};
 
-TEST_P(LookUpScaleRatioTest, StoresTheRatioOrLeavesFactor) {
-    Globals state;
-    state.Factor = kUntouched;
-    state.ScaleIndex = GetParam().scaleIndex;
-    state.LookUpScaleRatio(state.ScaleIndex);
-    EXPECT_EQ(state.Factor, GetParam().factor);
-    EXPECT_EQ(state.ScaleIndex, GetParam().scaleIndex);
+TEST_P(LookUpScaleRatioTest, GivesTheRatioOfListedScalesOnly) {
+    EXPECT_EQ(LookUpScaleRatio(GetParam().scaleIndex), GetParam().ratio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LookUpScaleRatioTest, ::testing::ValuesIn(kRatioCases), RowName());
 
-struct UnitCase {
-    std::string_view name;
-    Globals::Choice unit;
+struct UnitCase : NamedRow {
+    Choice unit;
     double inchesPerUnit;
 };
 
@@ -65,12 +57,8 @@ const UnitCase kUnitCases[] = {
 
 class LookUpInchesPerUnitTest : public ::testing::TestWithParam<UnitCase> {};
 
-TEST_P(LookUpInchesPerUnitTest, StoresInchesInOneUnit) {
-    Globals state;
-    state.InchesPerUnit = kUntouched;
-    state.InUnitsChoice = GetParam().unit;
-    state.LookUpInchesPerUnit();
-    EXPECT_EQ(state.InchesPerUnit, GetParam().inchesPerUnit);
+TEST_P(LookUpInchesPerUnitTest, GivesInchesInOneUnit) {
+    EXPECT_EQ(LookUpInchesPerUnit(GetParam().unit), GetParam().inchesPerUnit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, LookUpInchesPerUnitTest, ::testing::ValuesIn(kUnitCases),

@@ -20,7 +20,6 @@
 
 namespace {
 
-using Choice = Globals::Choice;
 using ChoiceField = Choice Globals::*;
 
 const char* const kNoFraction = "(none)";
@@ -461,7 +460,7 @@ TEST_F(Form1OutOfRangeTest, ClearAndPageEntryIgnoreAnUnknownPage) {
     Box("InputValue")->setText("12");
     state.ConvertFromChoice = 2;
     for (int page : {-1, 7, 32767}) {
-        ClearPage(window(), page);
+        ClearPage(window(), state, page);
         EnterPage(window(), state, page);
     }
     EXPECT_EQ(Text("InputValue"), "12");

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/conversions/row_name.h"
-#include "tests/conversions/scale_choices.h"
+#include "tests/cases/scale_choices.h"
 #include "tests/pages/page_test.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -134,6 +134,6 @@ TEST_P(EnterConverts, EnterInTheBoxPressesConvert) {
     EXPECT_EQ(FocusName(), QString(row.focusAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, EnterConverts, ::testing::ValuesIn(kEnterRows), RowName<EnterRow>);
+INSTANTIATE_TEST_SUITE_P(Form1, EnterConverts, ::testing::ValuesIn(kEnterRows), RowName());
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/scale_tables.h"
-#include "tests/conversions/row_name.h"
-#include "tests/conversions/scale_choices.h"
+#include "tests/cases/scale_choices.h"
 #include "tests/pages/page_test.h"
+#include "tests/support/row_name.h"
 
 // What the three scale pages share: the scale option handler, the rounding
 // notes, and the unit and grouping choices that pages 2, 3 and 6 hold in common.
@@ -15,7 +15,7 @@ namespace {
 struct ScaleArray : NamedRow {
     int page;
     const char* array;
-    Globals::Choice Globals::*field;
+    Choice Globals::*field;
     const char* customBox;
     const char* inputBox;
 };
@@ -50,13 +50,12 @@ TEST_P(ScaleOptionClick, KeepsOneScaleSelectedAndFocusesWhereTheUserTypesNext) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, ScaleOptionClick, ::testing::ValuesIn(kScaleArrays),
-                         RowName<ScaleArray>);
+INSTANTIATE_TEST_SUITE_P(Form1, ScaleOptionClick, ::testing::ValuesIn(kScaleArrays), RowName());
 
 struct RoundingNote : NamedRow {
     int page;
     const char* array;
-    Globals::Choice Globals::*field;
+    Choice Globals::*field;
     const char* label;
     const char* convertButton;
 };
@@ -104,7 +103,7 @@ TEST_P(RoundingNoteCaption, ConvertLeavesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, RoundingNoteCaption, ::testing::ValuesIn(kRoundingNotes),
-                         RowName<RoundingNote>);
+                         RowName());
 
 struct UnitArray : NamedRow {
     int page;
@@ -135,8 +134,7 @@ TEST_P(InputUnitClick, RecordsTheUnitAndKeepsTheResult) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, InputUnitClick, ::testing::ValuesIn(kUnitArrays),
-                         RowName<UnitArray>);
+INSTANTIATE_TEST_SUITE_P(Form1, InputUnitClick, ::testing::ValuesIn(kUnitArrays), RowName());
 
 class SharedUnitChoice : public PageTest {};
 
@@ -188,7 +186,6 @@ TEST_P(SharedGroupingChoice, PageEntryUsesFeetAfterAMetricConversionOnPage6) {
     EXPECT_EQ(Text(page.result), QString(page.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, SharedGroupingChoice, ::testing::ValuesIn(kAfterMeters),
-                         RowName<ScalePageAfterMeters>);
+INSTANTIATE_TEST_SUITE_P(Form1, SharedGroupingChoice, ::testing::ValuesIn(kAfterMeters), RowName());
 
 }  // namespace

@@ -1,71 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "tests/conversions/row_name.h"
-#include "tests/conversions/scale_choices.h"
-#include "tests/pages/page_test.h"
+#include "tests/cases/scale_choices.h"
+#include "tests/cases/scale_to_scale_cases.h"
+#include "tests/pages/page_conversion.h"
 
 namespace {
 
 constexpr int kPage = 6;
 
-struct Reading : NamedRow {
-    std::string typed;
-    InputUnit unit;
-    ScaleChoice from, to;
-    std::string customFrom, customTo;
-    std::string result;
-    std::string inputAfter, customFromAfter, customToAfter;
-};
+using namespace scale_to_scale_cases;
 
-using ScaleToScalePage = PageRowTest<Reading>;
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageConversion, ::testing::ValuesIn(WorkedExamples()),
+                         RowName());
+INSTANTIATE_TEST_SUITE_P(EdgeCases, PageConversion, ::testing::ValuesIn(EdgeCases()), RowName());
+INSTANTIATE_TEST_SUITE_P(CustomRatios, PageConversion, ::testing::ValuesIn(CustomRatios()),
+                         RowName());
+INSTANTIATE_TEST_SUITE_P(NegativeLengths, PageConversion, ::testing::ValuesIn(NegativeLengths()),
+                         RowName());
+INSTANTIATE_TEST_SUITE_P(OutOfRange, PageConversion, ::testing::ValuesIn(OutOfRange()), RowName());
 
-TEST_P(ScaleToScalePage, ConvertShowsTheLengthAtTheOtherScale) {
-    const Reading& row = GetParam();
+class ScaleToScaleGrouping : public PageRowTest<int> {};
+
+// Convert records the input unit as the grouping the scale pages share.
+TEST_P(ScaleToScaleGrouping, ConvertRecordsTheInputUnitAsTheSharedGrouping) {
+    const int unit = GetParam();
     Open(kPage);
-    ClickOption("ScaleInUnits", row.unit);
-    ClickOption("ConvertFromScale", row.from);
-    ClickOption("ConvertToScale", row.to);
-    Type("CustomScaleFrom", QString::fromStdString(row.customFrom));
-    Type("CustomScaleTo", QString::fromStdString(row.customTo));
-    Type("Input6", QString::fromStdString(row.typed));
+    ClickOption("ScaleInUnits", unit);
+    Type("Input6", "10");
     ClickButton("BtnConvert7");
-    EXPECT_EQ(Text("Input6").toStdString(), row.inputAfter);
-    EXPECT_EQ(Text("CustomScaleFrom").toStdString(), row.customFromAfter);
-    EXPECT_EQ(Text("CustomScaleTo").toStdString(), row.customToAfter);
-    EXPECT_EQ(Text("OutputValue7").toStdString(), row.result);
-    EXPECT_EQ(state.OutUnitsChoice, row.unit);
-    EXPECT_EQ(FocusName(), "BtnClear(6)");
+    EXPECT_EQ(state.OutUnitsChoice, unit);
 }
 
-const std::vector<Reading> kReadings{
-    {"Inches", "10", kInches, kHO, kN, "", "", "5 & 7/16 in ", "10", "", ""},
-    {"Feet", "10", kFeet, kHO, kN, "", "", "5 ft 5 & 5/16 in ", "10", "", ""},
-    {"Miles", "10", kMiles, kHO, kN, "", "", "5 mi 2343 ft ", "10", "", ""},
-    {"Meters", "10", kMeters, kHO, kN, "", "", "5 meters 44 cm 4 mm ", "10", "", ""},
-    {"Millimeters", "10", kMm, kHO, kN, "", "", "5 mm ", "10", "", ""},
-    {"TwentyMetersNToLarge", "20", kMeters, kN, k22_5, "", "", "142 meters 22 cm 2 mm ", "20", "",
-     ""},
-    {"SameScaleFoot", "1", kFeet, kHO, kHO, "", "", "1 ft ", "1", "", ""},
-    {"FractionWithoutWholeInches", "0.75", kInches, kHO, kN, "", "", "13/32 in ", "0.75", "", ""},
-    {"MixedNumberRewritten", "1 1/2", kInches, kHO, kHO, "", "", "1 & 1/2 in ", "1.5", "", ""},
-    {"EmptyBoxReadsZero", "", kFeet, kHO, kN, "", "", "", "0", "", ""},
-    {"TooSmallToShowLeavesEmpty", "0.001", kMm, kN, kZ, "", "", "", "0.001", "", ""},
-    {"ToCustom48", "3", kInches, kHO, kCustom, "", "48", "5 & 7/16 in ", "3", "", "48"},
-    {"BothCustomDecimalStays", "3", kInches, kCustom, kCustom, "87.1", "48", "5 & 7/16 in ", "3",
-     "87.1", "48"},
-    {"CustomBelowOneAndAboveThousand", "1000", kInches, kCustom, kCustom, "0.5", "2500", "1 in ",
-     "1000", "1", "1000"},
-    {"CustomEmptyAndLettersAreOne", "5", kFeet, kCustom, kCustom, "", "abc", "5 ft ", "5", "1",
-     "1"},
-    {"FixedScalesLeaveCustomBoxesAlone", "10", kInches, kHO, kN, "abc", "2500", "5 & 7/16 in ",
-     "10", "abc", "2500"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Form1, ScaleToScalePage, ::testing::ValuesIn(kReadings), RowName<Reading>);
+INSTANTIATE_TEST_SUITE_P(Form1, ScaleToScaleGrouping,
+                         ::testing::Values(kMiles, kFeet, kInches, kMeters, kCm, kMm));
 
 class ScaleToScaleLongTexts : public PageTest {
   protected:

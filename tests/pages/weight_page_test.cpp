@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "tests/conversions/row_name.h"
-#include "tests/pages/page_test.h"
+#include "tests/cases/weight_cases.h"
+#include "tests/pages/page_conversion.h"
 
 namespace {
 
@@ -11,48 +9,15 @@ constexpr int kPage = 5;
 
 enum Direction { kToMetric, kToImperial };
 
-struct Reading : NamedRow {
-    std::string large, small;
-    Direction direction;
-    std::string largeAfter, smallAfter;
-    std::string result;
-};
+using namespace weight_cases;
 
-using WeightPage = PageRowTest<Reading>;
-
-TEST_P(WeightPage, ConvertShowsWholeUnitsAndRemainder) {
-    const Reading& row = GetParam();
-    Open(kPage);
-    ClickOption("Mass", row.direction);
-    Type("LargeMass", QString::fromStdString(row.large));
-    Type("SmallMass", QString::fromStdString(row.small));
-    ClickButton("BtnConvert6");
-    EXPECT_EQ(Text("LargeMass").toStdString(), row.largeAfter);
-    EXPECT_EQ(Text("SmallMass").toStdString(), row.smallAfter);
-    EXPECT_EQ(Text("OutputValue6").toStdString(), row.result);
-    EXPECT_EQ(FocusName(), "BtnClear(5)");
-}
-
-const Reading kReadings[] = {
-    {"OnePound", "1", "0", kToMetric, "1", "0", "453.6 grams"},
-    {"TenPounds", "10", "0", kToMetric, "10", "0", "4 kilograms 535.9 grams"},
-    {"OneKilogramSingular", "3", "4", kToMetric, "3", "4", "1 kilogram 474.2 grams"},
-    {"MixedPoundsEmptyOunces", "2 1/2", "", kToMetric, "2.5", "0", "1 kilogram 134 grams"},
-    {"RemainderRoundsAwayLeavingTrailingSpace", "0", "35.274", kToMetric, "0", "35.274",
-     "1 kilogram "},
-    {"RemainderNotCarried", "4", "6.5468", kToMetric, "4", "6.5468", "1 kilogram 1000 grams"},
-    // A negative weight reads as its magnitude with a minus sign.
-    {"NegativePound", "-1", "0", kToMetric, "-1", "0", "-453.6 grams"},
-    {"EmptyBoxesShowNothing", "", "", kToMetric, "0", "0", ""},
-    {"TooSmallToShowLeavesEmpty", "0", "0.0001", kToMetric, "0", "0.0001", ""},
-    {"OneKilogram", "1", "0", kToImperial, "1", "0", "2 pounds 3.27 ounces "},
-    {"FiveHundredGrams", "0", "500", kToImperial, "0", "500", "1 pound 1.64 ounces "},
-    {"TwentyGramsSingularOunce", "0", "20", kToImperial, "0", "20", "0.71 ounce"},
-    {"OuncesNotCarried", "0", "907.18", kToImperial, "0", "907.18", "1 pound 16 ounces "},
-    {"LettersReadZero", "abc", "100", kToImperial, "0", "100", "3.53 ounces "},
-};
-
-INSTANTIATE_TEST_SUITE_P(Form1, WeightPage, ::testing::ValuesIn(kReadings), RowName<Reading>);
+INSTANTIATE_TEST_SUITE_P(PoundsToKilograms, PageConversion,
+                         ::testing::ValuesIn(PoundsToKilograms()), RowName());
+INSTANTIATE_TEST_SUITE_P(KilogramsToPounds, PageConversion,
+                         ::testing::ValuesIn(KilogramsToPounds()), RowName());
+INSTANTIATE_TEST_SUITE_P(NegativeWeights, PageConversion, ::testing::ValuesIn(NegativeWeights()),
+                         RowName());
+INSTANTIATE_TEST_SUITE_P(OutOfRange, PageConversion, ::testing::ValuesIn(OutOfRange()), RowName());
 
 struct Labels : NamedRow {
     Direction direction;
@@ -97,7 +62,7 @@ TEST_P(WeightDirection, ClickRelabelsEmptiesTheResultAndKeepsTheNumbers) {
     ExpectLabels(labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, WeightDirection, ::testing::ValuesIn(kLabels), RowName<Labels>);
+INSTANTIATE_TEST_SUITE_P(Form1, WeightDirection, ::testing::ValuesIn(kLabels), RowName());
 
 using WeightPageEntry = PageTest;
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -229,6 +230,27 @@ TEST_F(WindowTest, TheClosePathMayDestroyTheWindow) {
     QApplication::sendEvent(top, &close);
 
     EXPECT_EQ(window, nullptr);
+}
+
+// The widget outlives its Window until the event loop deletes it. A close
+// that arrives in that gap must reach nothing of the destroyed Window: it
+// runs no handler and closes the widget plainly (AddressSanitizer reports a
+// use after free should it still read the Window's parts).
+TEST_F(WindowTest, ACloseAfterTheWindowIsGoneRunsNothingOfIt) {
+    int closeRequests = 0;
+    window->onCloseRequest([&closeRequests] { ++closeRequests; });
+    window->show();
+    const QPointer<QWidget> top = window->widget();
+    window.reset();
+    ASSERT_FALSE(top.isNull()) << "the widget should still wait for its deferred delete";
+
+    top->show();
+    EXPECT_TRUE(top->close());
+
+    EXPECT_EQ(closeRequests, 0);
+    EXPECT_FALSE(top->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(top.isNull());
 }
 
 TEST_F(WindowTest, WithoutAClosePathATitleBarCloseHidesTheWindow) {

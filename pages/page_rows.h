@@ -4,8 +4,9 @@
 
 #include "platform/layout_rows.h"
 
-// Form1's own fonts and the rows that use them, on top of the generic row makers.
-namespace form1_rows {
+// The converter pages' own fonts and the rows that use them, on top of the
+// generic row makers.
+namespace page_rows {
 
 using namespace platform::rows;
 using platform::Align;
@@ -26,10 +27,13 @@ constexpr ControlSpec PageFrame(std::string_view name, std::string_view containe
     return Frame(name, container, caption, rect, kLargeSans);
 }
 
+// The tooltip of a Clear button that empties one box.
+inline constexpr std::string_view kClearsEntry = "Clears the above entry";
+
 // The prompt above a page's input box.
 constexpr ControlSpec Prompt(std::string_view name, std::string_view container,
                              std::string_view caption, Rect rect) {
     return CentredLabel(name, container, caption, rect, kLargeSans);
 }
 
-}  // namespace form1_rows
+}  // namespace page_rows

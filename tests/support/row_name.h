@@ -8,7 +8,8 @@
 namespace table_rows {
 
 // A table row that says what it shows. Rows derive from it, so that test names
-// and failure messages print the name rather than the row's bytes.
+// and failure messages print the name rather than the row's bytes, which hold
+// addresses and would change the listed test names from build to build.
 struct NamedRow {
     std::string name;
 };
@@ -21,7 +22,10 @@ inline std::ostream& operator<<(std::ostream& out, const NamedRow& row) {
 
 using table_rows::NamedRow;
 
-template <class Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+// Names each test of a table after its row.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};

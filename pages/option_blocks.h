@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "engine/scale_tables.h"
+#include "platform/window_layout.h"
+
+// The option blocks of the scale pages as data: the window generates their
+// options from the engine's scale and unit tables.
+
+// A column of six options (input units or output groupings) with an etched
+// line between the imperial and the metric ones.
+struct Separator {
+    std::string_view shadowLine;
+    std::string_view highlightLine;
+    int shadowTop;
+    int highlightTop;
+    int right;
+};
+
+struct OptionColumn {
+    std::string_view frame;
+    std::string_view caption;
+    platform::Rect rect;
+    std::string_view array;
+    const std::array<std::string_view, 6>& captions;
+    const std::array<int, 6>& tops;
+    int optionWidth;
+    Separator separator;
+};
+
+inline constexpr std::array<std::string_view, 6> kUnitCaptions = [] {
+    std::array<std::string_view, 6> captions{};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        captions[i] = kInputUnits[i].caption;
+    }
+    return captions;
+}();
+
+inline constexpr std::array<int, 6> kWideColumnTops{250, 570, 890, 1320, 1640, 1960};
+inline constexpr std::array<int, 6> kNarrowColumnTops{260, 560, 860, 1260, 1560, 1860};
+
+// Where the two columns of family frames of a scale grid lie.
+struct GridColumns {
+    int leftColumnLeft;
+    int leftColumnWidth;
+    int rightColumnLeft;
+    int rightColumnWidth;
+    int customBoxWidth;
+};
+
+inline constexpr GridColumns kWideGrid{120, 1120, 1400, 1120, 490};
+inline constexpr GridColumns kNarrowGrid{120, 1040, 1280, 1080, 450};
+
+// A scale grid: one small frame per scale family in two columns, the custom
+// ratio "1:" with its box last.
+struct ScaleGrid {
+    std::string_view frame;
+    std::string_view caption;
+    platform::Rect rect;
+    std::string_view array;
+    std::array<std::string_view, 8> familyFrames;  // Z, N, HO, OO, S, O, Large, Custom
+    std::string_view customBox;
+    const GridColumns& columns;
+};
+
+// A page's blocks in the order they are made (and visited by Tab).
+struct OptionBlocks {
+    const OptionColumn* units = nullptr;
+    std::span<const ScaleGrid> scales = {};
+    const OptionColumn* groupings = nullptr;
+};
