@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-// The three registry calls the About box needs, shaped like the ANSI registry
-// API so the Windows implementation is a thin pass-through and the other
-// implementations answer the same way (0 = success, Windows error codes).
+// The three registry calls the About box needs on Windows, shaped like the ANSI
+// registry API so the real implementation is a thin pass-through and a registry
+// held in memory can answer the same way (0 = success, Windows error codes).
 
 namespace platform::desktop {
 
@@ -22,7 +22,6 @@ inline constexpr std::uint32_t kTypeDword = 4;   // REG_DWORD, little-endian
 
 inline constexpr RegistryStatus kSuccess = 0;
 inline constexpr RegistryStatus kErrorFileNotFound = 2;
-inline constexpr RegistryStatus kErrorAccessDenied = 5;
 inline constexpr RegistryStatus kErrorInvalidHandle = 6;
 inline constexpr RegistryStatus kErrorMoreData = 234;
 
@@ -44,8 +43,8 @@ class Registry {
     virtual RegistryStatus closeKey(RegistryKey key) = 0;
 };
 
-// The registry of this system: the real one on Windows, elsewhere a read-only
-// view that points at a system-information program installed here.
+// The registry of Windows, through advapi32. Other systems have none: this is
+// defined only in the Windows build.
 Registry& SystemRegistry();
 
 }  // namespace platform::desktop

@@ -1,6 +1,5 @@
 #include "shell/about/desktop_system_information.h"
 
-#include "platform/desktop/file_check.h"
 #include "platform/desktop/program_launch.h"
 #include "platform/services.h"
 
@@ -8,8 +7,7 @@ namespace about {
 
 SystemInformationServices DesktopSystemInformation() {
     return SystemInformationServices{
-        .registry = platform::desktop::SystemRegistry(),
-        .isOrdinaryFile = platform::desktop::IsOrdinaryFile,
+        .tool = ThisSystemsTool(),
         .launchProgram = platform::desktop::LaunchProgram,
         .showMessage =
             [](const std::string& text) { platform::ProgramServices().showMessage(text); },

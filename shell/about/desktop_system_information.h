@@ -4,7 +4,11 @@
 
 namespace about {
 
-// This system's registry, file check, program launch and message box.
+// The system-information tool of this system: on Windows the one its registry
+// names, elsewhere one found on the search path.
+const SystemInformationTool& ThisSystemsTool();
+
+// This system's tool, program launch and message box.
 SystemInformationServices DesktopSystemInformation();
 
 }  // namespace about

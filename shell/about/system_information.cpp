@@ -1,104 +1,15 @@
 #include "shell/about/system_information.h"
 
-#include <array>
-#include <charconv>
-#include <cstdint>
 #include <exception>
-#include <limits>
 #include <optional>
-#include <span>
 
 namespace about {
 namespace {
 
-namespace desktop = platform::desktop;
-
-constexpr std::uint32_t kValueBufferSize = 1024;
-
-struct RegistryLocation {
-    const char* key;
-    const char* value;
-};
-
-// Try 1 holds the tool's full path, try 2 the folder it lies in.
-constexpr RegistryLocation kToolPath = {"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"};
-constexpr RegistryLocation kToolFolder = {"SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO"};
-constexpr std::string_view kToolFileName = "\\MSINFO32.EXE";
-
-// Closes a key that was opened, also when reading it fails half-way.
-class OpenKey {
-  public:
-    OpenKey(desktop::Registry& registry, desktop::RegistryKey key)
-        : registry_(registry), key_(key) {}
-    ~OpenKey() { registry_.closeKey(key_); }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    desktop::RegistryKey handle() const { return key_; }
-
-  private:
-    desktop::Registry& registry_;
-    desktop::RegistryKey key_;
-};
-
-// A 32-bit number is stored least significant byte first; more bytes than a
-// number can hold make it unreadable.
-std::optional<std::string> NumberValueText(std::span<const std::uint8_t> bytes) {
-    std::uint64_t number = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
-        if (number > (std::numeric_limits<std::uint64_t>::max() >> 8)) {
-            return std::nullopt;
-        }
-        number = (number << 8) | *byte;
-    }
-    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    return std::string(digits.data(), written.ptr);
-}
-
-bool ReadValue(desktop::Registry& registry, desktop::RegistryKey key, const std::string& valueName,
-               std::string& keyValue) {
-    std::array<std::uint8_t, kValueBufferSize> buffer{};
-    std::uint32_t size = kValueBufferSize;
-    std::uint32_t type = 0;
-    if (registry.queryValue(key, valueName, type, buffer.data(), size) != desktop::kSuccess ||
-        size == 0 || size > kValueBufferSize) {
-        return false;
-    }
-    // Drops the terminating zero of a string.
-    const std::span<const std::uint8_t> data(buffer.data(),
-                                             buffer[size - 1] == 0 ? size - 1 : size);
-    if (type == desktop::kTypeString) {
-        keyValue.assign(data.begin(), data.end());
-    } else if (type == desktop::kTypeDword) {
-        std::optional<std::string> number = NumberValueText(data);
-        if (!number) {
-            return false;
-        }
-        keyValue = std::move(*number);
-    }
-    return true;
-}
-
-std::optional<std::string> ToolPath(const SystemInformationServices& services) {
-    std::string path;
-    if (GetKeyValue(services.registry, desktop::kLocalMachine, kToolPath.key, kToolPath.value,
-                    path)) {
-        return path;
-    }
-    if (!GetKeyValue(services.registry, desktop::kLocalMachine, kToolFolder.key, kToolFolder.value,
-                     path)) {
-        return std::nullopt;
-    }
-    path += kToolFileName;
-    if (!services.isOrdinaryFile(path)) {
-        return std::nullopt;
-    }
-    return path;
-}
-
 bool TryStartSysInfo(const SystemInformationServices& services) {
+    // A look-up that fails half-way means no tool, like one that finds none.
     try {
-        const std::optional<std::string> path = ToolPath(services);
+        const std::optional<std::string> path = services.tool.path();
         return path && services.launchProgram(*path);
     } catch (const std::exception&) {
         return false;
@@ -106,21 +17,6 @@ bool TryStartSysInfo(const SystemInformationServices& services) {
 }
 
 }  // namespace
-
-bool GetKeyValue(desktop::Registry& registry, desktop::RegistryRoot root,
-                 const std::string& keyPath, const std::string& valueName, std::string& keyValue) {
-    desktop::RegistryKey handle = 0;
-    if (registry.openKey(root, keyPath, desktop::kKeyRead, handle) != desktop::kSuccess) {
-        keyValue.clear();
-        return false;
-    }
-    const OpenKey key(registry, handle);
-    if (!ReadValue(registry, key.handle(), valueName, keyValue)) {
-        keyValue.clear();
-        return false;
-    }
-    return true;
-}
 
 void StartSysInfo(const SystemInformationServices& services) {
     if (!TryStartSysInfo(services)) {

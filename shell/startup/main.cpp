@@ -1,17 +1,21 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "engine/conversion_state.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "shell/startup/startup.h"
+
+#ifdef DRUBIN_X11_DISPLAY_CHECK
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "engine/conversion_state.h"
-#include "platform/qt_text.h"
-#include "platform/services.h"
 #include "shell/startup/display_check.h"
-#include "shell/startup/startup.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef DRUBIN_X11_DISPLAY_CHECK
     // Qt would abort without a display it can reach; say why instead.
     const std::string displayProblem = startup::DisplayProblem(
         [](const char* name) { return std::getenv(name); }, &startup::XServerAnswers);
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
         std::fputs(displayProblem.c_str(), stderr);
         return EXIT_FAILURE;
     }
+#endif
     // The program takes no command line, and neither does Qt on its behalf:
     // an option such as -stylesheet would have it read a file.
     int programNameOnly = argc > 0 ? 1 : 0;

@@ -17,7 +17,6 @@
 namespace about::testing {
 namespace {
 
-const std::string kToolPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kToolPath = "C:\\WINDOWS\\system32\\msinfo32.exe";
 
 // Records the caption of every About box at the moment it is shown.
@@ -79,7 +78,7 @@ TEST_F(AboutBoxTest, FocusStartsOnOkAndTabMovesBetweenTheButtons) {
 }
 
 TEST_F(AboutBoxTest, SystemInfoStartsToolEachTimeAndBoxStaysOpen) {
-    desktop().registry.setValue(kToolPathKey, "PATH", StringValue(kToolPath));
+    desktop().tool.found = kToolPath;
     desktop().programs = {kToolPath};
     QWidget* box = openFromMenu();
     ASSERT_NE(box, nullptr);
@@ -94,7 +93,7 @@ TEST_F(AboutBoxTest, SystemInfoStartsToolEachTimeAndBoxStaysOpen) {
 }
 
 TEST_F(AboutBoxTest, AltSRunsSystemInfo) {
-    desktop().registry.setValue(kToolPathKey, "PATH", StringValue(kToolPath));
+    desktop().tool.found = kToolPath;
     desktop().programs = {kToolPath};
     QWidget* box = openFromMenu();
     ASSERT_NE(box, nullptr);

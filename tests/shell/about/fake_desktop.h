@@ -1,27 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "shell/about/system_information.h"
-#include "tests/shell/about/fake_registry.h"
 
 namespace about::testing {
 
-// The desktop as the launcher sees it: a fake registry, the files that exist,
-// the programs that start, and a record of launches and messages.
+// A system-information tool that is wherever the test puts it.
+class FakeTool final : public SystemInformationTool {
+  public:
+    std::optional<std::string> found;
+    std::string failure;  // not empty: looking the tool up throws with this text
+
+    std::optional<std::string> path() const override {
+        if (!failure.empty()) {
+            throw std::runtime_error(failure);
+        }
+        return found;
+    }
+};
+
+// The desktop as the launcher sees it: where the tool is, the programs that
+// start, and a record of launches and messages.
 struct FakeDesktop {
-    FakeRegistry registry;
-    std::set<std::string> files;
+    FakeTool tool;
     std::set<std::string> programs;
     std::vector<std::string> launches;
     std::vector<std::string> messages;
 
-    SystemInformationServices services() {
+    SystemInformationServices services() { return services(tool); }
+
+    // The same desktop with the tool found another way.
+    SystemInformationServices services(const SystemInformationTool& otherTool) {
         return SystemInformationServices{
-            .registry = registry,
-            .isOrdinaryFile = [this](const std::string& path) { return files.contains(path); },
+            .tool = otherTool,
             .launchProgram =
                 [this](const std::string& path) {
                     launches.push_back(path);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,107 +13,34 @@
 namespace about::testing {
 namespace {
 
-namespace desktop = platform::desktop;
 using ::testing::TestParamInfo;
 using ::testing::ValuesIn;
 
-const std::string kToolPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const std::string kUnavailable = "System Information Is Unavailable At This Time";
-
-const std::string kToolPath = "C:\\WINDOWS\\system32\\msinfo32.exe";
-const std::string kToolFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
-const std::string kToolInFolder = kToolFolder + "\\MSINFO32.EXE";
-
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
+const std::string kToolPath = "/usr/bin/hardinfo2";
 
 // ---------------------------------------------------------------------------
 // StartSysInfo: which program starts, or whether the message shows.
 
 struct StartCase {
     std::string name;
-    std::optional<FakeValue> toolPath;    // "PATH" under the first key
-    std::optional<FakeValue> toolFolder;  // "MSINFO" under the second key
-    std::set<std::string> files;
+    std::optional<std::string> found;  // where the tool is
+    std::string failure;               // not empty: the look-up throws
     std::set<std::string> programs;
     std::vector<std::string> expectedLaunches;
     bool expectMessage = false;
 };
 
-const std::string kLongPath = "C:\\" + std::string(1020, 'x');  // 1023 characters
-
 const std::vector<StartCase> kStartCases = {
-    {"ToolPathStartsTool", StringValue(kToolPath), std::nullopt, {}, {kToolPath}, {kToolPath}},
-    {"ToolPathNamingNoProgramShowsMessage",
-     StringValue(kToolPath),
-     std::nullopt,
-     {},
-     {},
-     {kToolPath},
-     true},
-    {"FolderHoldingToolStartsToolInFolder",
-     std::nullopt,
-     StringValue(kToolFolder),
-     {kToolInFolder},
-     {kToolInFolder},
-     {kToolInFolder}},
-    {"FolderWithoutToolShowsMessage",
-     std::nullopt,
-     StringValue(kToolFolder),
-     {},
-     {kToolInFolder},
-     {},
-     true},
-    {"NeitherLocationShowsMessage", std::nullopt, std::nullopt, {}, {}, {}, true},
-    {"ToolPathWinsOverFolder",
-     StringValue(kToolPath),
-     StringValue(kToolFolder),
-     {kToolInFolder},
-     {kToolPath, kToolInFolder},
-     {kToolPath}},
-    {"ToolPathOfAnotherTypeLaunchesEmptyPathAndShowsMessage",
-     BytesValue(3, {1, 2, 3}),
-     StringValue(kToolFolder),
-     {kToolInFolder},
-     {kToolInFolder},
-     {""},
-     true},
-    {"ToolPathWithoutDataFallsBackToFolder",
-     BytesValue(desktop::kTypeString, {}),
-     StringValue(kToolFolder),
-     {kToolInFolder},
-     {kToolInFolder},
-     {kToolInFolder}},
-    {"ToolPathLongerThanBufferFallsBackToFolder",
-     StringValue(kLongPath + "y"),
-     StringValue(kToolFolder),
-     {kToolInFolder},
-     {kToolInFolder},
-     {kToolInFolder}},
-    {"ToolPathFillingBufferExactlyStarts",
-     StringValue(kLongPath),
-     std::nullopt,
-     {},
-     {kLongPath},
-     {kLongPath}},
-    {"ToolPathWithoutTerminatingZeroKeptWhole",
-     BytesValue(desktop::kTypeString, Bytes(kToolPath)),
-     std::nullopt,
-     {},
-     {kToolPath},
-     {kToolPath}},
-    {"FolderWithoutDataShowsMessage",
-     std::nullopt,
-     BytesValue(desktop::kTypeString, {}),
-     {"\\MSINFO32.EXE"},
-     {"\\MSINFO32.EXE"},
-     {},
-     true},
+    {"ToolFoundStartsTool", kToolPath, "", {kToolPath}, {kToolPath}},
+    {"ToolNamingNoProgramShowsMessage", kToolPath, "", {}, {kToolPath}, true},
+    {"NoToolShowsMessage", std::nullopt, "", {kToolPath}, {}, true},
+    // The registry can name an empty path; its launch fails like any other.
+    {"EmptyPathIsLaunchedAndShowsMessage", "", "", {kToolPath}, {""}, true},
+    {"LookUpFailureShowsMessage", kToolPath, "registry unreadable", {kToolPath}, {}, true},
 };
 
-// Rows show by name in failure messages instead of as raw bytes.
+// Rows show by name in failure messages.
 void PrintTo(const StartCase& row, std::ostream* out) {
     *out << row.name;
 }
@@ -122,15 +50,8 @@ class StartSysInfoTest : public ::testing::TestWithParam<StartCase> {};
 TEST_P(StartSysInfoTest, StartsToolOrShowsMessage) {
     const StartCase& row = GetParam();
     FakeDesktop desktop;
-    desktop.registry.addKey(kToolPathKey);
-    desktop.registry.addKey(kToolFolderKey);
-    if (row.toolPath) {
-        desktop.registry.setValue(kToolPathKey, "PATH", *row.toolPath);
-    }
-    if (row.toolFolder) {
-        desktop.registry.setValue(kToolFolderKey, "MSINFO", *row.toolFolder);
-    }
-    desktop.files = row.files;
+    desktop.tool.found = row.found;
+    desktop.tool.failure = row.failure;
     desktop.programs = row.programs;
 
     StartSysInfo(desktop.services());
@@ -139,15 +60,14 @@ TEST_P(StartSysInfoTest, StartsToolOrShowsMessage) {
     const std::vector<std::string> expectedMessages =
         row.expectMessage ? std::vector<std::string>{kUnavailable} : std::vector<std::string>{};
     EXPECT_EQ(desktop.messages, expectedMessages);
-    EXPECT_EQ(desktop.registry.closedKeys(), desktop.registry.openedKeys());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locations, StartSysInfoTest, ValuesIn(kStartCases),
+INSTANTIATE_TEST_SUITE_P(Tools, StartSysInfoTest, ValuesIn(kStartCases),
                          [](const TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST(StartSysInfo, PressedAgainStartsToolAgain) {
     FakeDesktop desktop;
-    desktop.registry.setValue(kToolPathKey, "PATH", StringValue(kToolPath));
+    desktop.tool.found = kToolPath;
     desktop.programs = {kToolPath};
 
     StartSysInfo(desktop.services());
@@ -155,127 +75,6 @@ TEST(StartSysInfo, PressedAgainStartsToolAgain) {
 
     EXPECT_EQ(desktop.launches, (std::vector<std::string>{kToolPath, kToolPath}));
     EXPECT_TRUE(desktop.messages.empty());
-}
-
-TEST(StartSysInfo, OpensBothLocationsReadOnlyUnderLocalMachineInOrder) {
-    FakeDesktop desktop;
-
-    StartSysInfo(desktop.services());
-
-    ASSERT_EQ(desktop.registry.opens().size(), 2u);
-    const std::vector<std::string> expectedPaths = {kToolPathKey, kToolFolderKey};
-    for (std::size_t i = 0; i < expectedPaths.size(); ++i) {
-        const FakeRegistry::OpenCall& open = desktop.registry.opens()[i];
-        EXPECT_EQ(open.root, 0x80000002u);
-        EXPECT_EQ(open.path, expectedPaths[i]);
-        EXPECT_EQ(open.access, 0x20019u) << "keys are only read";
-    }
-}
-
-TEST(StartSysInfo, KeysThatFailedToOpenAreNotClosed) {
-    FakeDesktop desktop;
-
-    StartSysInfo(desktop.services());
-
-    EXPECT_TRUE(desktop.registry.closedKeys().empty());
-}
-
-TEST(StartSysInfo, RegistryFailureShowsMessageAndClosesKey) {
-    FakeDesktop desktop;
-    desktop.registry.setValue(kToolPathKey, "PATH", StringValue(kToolPath));
-    desktop.programs = {kToolPath};
-    desktop.registry.failQueriesWith("registry unreadable");
-
-    StartSysInfo(desktop.services());
-
-    EXPECT_TRUE(desktop.launches.empty());
-    EXPECT_EQ(desktop.messages, std::vector<std::string>{kUnavailable});
-    EXPECT_EQ(desktop.registry.openedKeys().size(), 1u);
-    EXPECT_TRUE(desktop.registry.allKeysClosed());
-}
-
-// ---------------------------------------------------------------------------
-// GetKeyValue: what one value reads as.
-
-struct ValueCase {
-    std::string name;
-    std::optional<FakeValue> stored;  // nullopt: the key exists, the value does not
-    std::string before;               // the receiving text on entry
-    bool expectedFound;
-    std::string expectedText;
-};
-
-const std::string kFilledBuffer(1023, 'a');
-
-const std::vector<ValueCase> kValueCases = {
-    {"StringLosesTerminatingZero", StringValue("C:\\x.exe"), "", true, "C:\\x.exe"},
-    {"StringWithoutZeroKeptWhole", BytesValue(desktop::kTypeString, Bytes("abc")), "", true, "abc"},
-    {"EmptyString", StringValue(""), "old", true, ""},
-    {"StringWithInnerZeroKeepsAllButLastZero",
-     BytesValue(desktop::kTypeString, Bytes({"ab\0cd\0", 6})), "", true, std::string("ab\0cd", 5)},
-    {"StringFillingBuffer", StringValue(kFilledBuffer), "", true, kFilledBuffer},
-    {"StringLongerThanBuffer", StringValue(kFilledBuffer + "b"), "old", false, ""},
-    {"NumberFromBytes000102", BytesValue(desktop::kTypeDword, {0x02, 0x01, 0x00, 0x00}), "", true,
-     "258"},
-    {"NumberZero", BytesValue(desktop::kTypeDword, {0, 0, 0, 0}), "", true, "0"},
-    {"NumberLargestUnsigned", BytesValue(desktop::kTypeDword, {0xff, 0xff, 0xff, 0xff}), "", true,
-     "4294967295"},
-    {"NumberWithTopBitIsNotNegative", BytesValue(desktop::kTypeDword, {0x10, 0, 0, 0x80}), "", true,
-     "2147483664"},
-    {"NumberOfEightBytes", BytesValue(desktop::kTypeDword, {1, 0, 0, 0, 0, 0, 0, 1}), "", true,
-     "72057594037927937"},
-    {"NumberTooLongToReadIsNotFound", BytesValue(desktop::kTypeDword, {1, 0, 0, 0, 0, 0, 0, 0, 1}),
-     "old", false, ""},
-    {"ExpandableStringLeavesTextAlone", BytesValue(2, Bytes({"%SystemRoot%\0", 13})), "kept", true,
-     "kept"},
-    {"BinaryLeavesTextAlone", BytesValue(3, {1, 2, 3}), "kept", true, "kept"},
-    {"NoDataIsNotFound", BytesValue(desktop::kTypeString, {}), "old", false, ""},
-    {"MissingValueIsNotFound", std::nullopt, "old", false, ""},
-};
-
-void PrintTo(const ValueCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class GetKeyValueTest : public ::testing::TestWithParam<ValueCase> {};
-
-TEST_P(GetKeyValueTest, ReadsValue) {
-    const ValueCase& row = GetParam();
-    FakeRegistry registry;
-    registry.addKey(kToolPathKey);
-    if (row.stored) {
-        registry.setValue(kToolPathKey, "PATH", *row.stored);
-    }
-    std::string text = row.before;
-
-    const bool found = GetKeyValue(registry, desktop::kLocalMachine, kToolPathKey, "PATH", text);
-
-    EXPECT_EQ(found, row.expectedFound);
-    EXPECT_EQ(text, row.expectedText);
-    EXPECT_EQ(registry.openedKeys().size(), 1u);
-    EXPECT_TRUE(registry.allKeysClosed());
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueTest, ValuesIn(kValueCases),
-                         [](const TestParamInfo<ValueCase>& info) { return info.param.name; });
-
-TEST(GetKeyValue, MissingKeyIsNotFoundAndNothingIsClosed) {
-    FakeRegistry registry;
-    std::string text = "old";
-
-    EXPECT_FALSE(GetKeyValue(registry, desktop::kLocalMachine, kToolPathKey, "PATH", text));
-
-    EXPECT_EQ(text, "");
-    EXPECT_TRUE(registry.closedKeys().empty());
-}
-
-TEST(GetKeyValue, KeyUnderAnotherRootIsNotFound) {
-    FakeRegistry registry;
-    registry.setValue(kToolPathKey, "PATH", StringValue(kToolPath));
-    std::string text;
-
-    EXPECT_FALSE(GetKeyValue(registry, 0x80000001, kToolPathKey, "PATH", text));
-    EXPECT_EQ(text, "");
 }
 
 }  // namespace
