@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process cost of the converter beside a minimal Qt Widgets program
 # (one window, seven tab pages, a File menu), both run on a private Xvfb and
-# ended the same way, by File > Exit. Per program, the median of several runs:
-# time until the first window is on screen, CPU time (user + system), peak
+# ended the same way, by File > Exit with the mouse. Per program, the median
+# of several runs: time until the first window is on screen, CPU time (user + system), peak
 # memory, and the CPU share in the second after the first window shows (for
 # the converter, while the splash waits).
 #
@@ -13,29 +13,27 @@ export LC_ALL=C
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
-converter="$build/drubin-converter"
-minimal="$build/minimal-tabs/minimal_tabs"
 
+source "$root/scripts/bench_common.sh"
 [ -x "$converter" ] || { echo "Build the converter first: $converter is missing." >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "Needs GNU time (Debian package: time)." >&2; exit 1; }
-
-# The minimal program, built the same way: same compiler, Qt and build type.
-cmake -S "$root/bench/startup/minimal" -B "$build/minimal-tabs" -DCMAKE_BUILD_TYPE=Release \
-    >/dev/null && cmake --build "$build/minimal-tabs" -j2 >/dev/null ||
-    { echo "Could not build the minimal program." >&2; exit 1; }
+build_minimal_program || exit 1
 
 source "$root/tests/e2e/xvfb_session.sh"
 work=$(mktemp -d)
 xvfb_pid=""
+holder_pid=""
 timer_pid=""
 cleanup() {
     stop_process "$timer_pid"
+    stop_process "$holder_pid"
     stop_process "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 xvfb_start "$work" || exit 1
+hold_display
 
 ticks_per_second=$(getconf CLK_TCK)
 # CPU ticks (user + system) a process has used so far.
@@ -61,7 +59,8 @@ run_once() {
     main_window_up() { [ -n "$(visible_windows "$pid" "$title")" ]; }
     wait_until 20 main_window_up || { echo "no main window" >&2; return 1; }
     sleep 0.3
-    exit_by_file_menu "$pid" || { echo "no File menu" >&2; return 1; }
+    exit_by_clicking_file_exit "$pid" "$(visible_windows "$pid" "$title")" ||
+        { echo "no File menu" >&2; return 1; }
     wait "$timer_pid"
     timer_pid=""
     awk -v first="$first" -v ticks="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" '{
