@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 QFont TabFont() {
-    RegisterFontSubstitutes();
-    QFont font("Arial");
+    QFont font(InstalledFamily("Arial"));
     font.setPointSizeF(9.75);
     return font;
 }
