@@ -2,9 +2,9 @@
 # Whole-process cost of the converter beside a minimal Qt Widgets program
 # (one window, seven tab pages, a File menu), both run on a private Xvfb and
 # ended the same way, by File > Exit with the mouse. Per program, the median
-# of several runs: time until the first window is on screen, CPU time (user + system), peak
-# memory, and the CPU share in the second after the first window shows (for
-# the converter, while the splash waits).
+# of several runs: time until the first window is on screen, CPU time (user +
+# system), peak memory, and the CPU share in the second after the first window
+# shows (for the converter, while the splash waits).
 #
 # Usage: scripts/bench_process.sh [build dir (default build)] [runs (default 5)]
 set -u
@@ -42,13 +42,22 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # run_once <program> <main window title>: prints
 #   first-window-ms cpu-seconds peak-kib idle-cpu-percent
 # where the last is the CPU share in the first second after the first window
-# shows: for the converter that second lies inside the splash's wait.
+# shows: for the converter that second lies inside the splash's wait. GNU time
+# gives the peak memory; the CPU time comes from the shell's account of its
+# finished children (GNU time and the program), to the millisecond rather than
+# the 10 ms clock ticks GNU time prints.
 run_once() {
     local program=$1 title=$2 started pid first ticks_before ticks_after
     started=$(now_ms)
-    /usr/bin/time -f "%U %S %M" -o "$work/time" "$program" >/dev/null 2>&1 &
+    (
+        /usr/bin/time -f "%M" -o "$work/peak" "$program" >/dev/null 2>&1
+        times >"$work/times"
+    ) &
     timer_pid=$!
-    child_started() { pid=$(pgrep -P "$timer_pid"); [ -n "$pid" ]; }
+    child_started() {
+        local timer
+        timer=$(pgrep -P "$timer_pid") && pid=$(pgrep -P "$timer") && [ -n "$pid" ]
+    }
     wait_until 10 child_started || { echo "did not start" >&2; return 1; }
     any_window() { [ -n "$(visible_windows "$pid")" ]; }
     wait_until 20 any_window || { echo "no window" >&2; return 1; }
@@ -63,9 +72,12 @@ run_once() {
         { echo "no File menu" >&2; return 1; }
     wait "$timer_pid"
     timer_pid=""
-    awk -v first="$first" -v ticks="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" '{
-            printf "%d %.3f %d %.1f\n", first, $1 + $2, $3, 100 * ticks / hz
-        }' "$work/time"
+    # The second line of `times`: the children's user and system time, as 0m0.123s.
+    awk -v first="$first" -v ticks="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" \
+        -v peak="$(cat "$work/peak")" 'NR == 2 {
+            split($1 " " $2, t, /[ ms]+/)
+            printf "%d %.3f %d %.1f\n", first, 60 * (t[1] + t[3]) + t[2] + t[4], peak, 100 * ticks / hz
+        }' "$work/times"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -92,6 +104,6 @@ measure converter "$converter" '^Drubin Converter$'
 read -r _ minimal_cpu minimal_peak _ <"$work/minimal"
 read -r _ converter_cpu converter_peak _ <"$work/converter"
 awk -v mc="$minimal_cpu" -v cc="$converter_cpu" -v mp="$minimal_peak" -v cp="$converter_peak" 'BEGIN {
-    printf "CPU time ratio converter / minimal: %.2f (target at most 2)\n", cc / mc
-    printf "Peak memory over the minimal program: %+.1f MiB (target at most +15 MiB)\n", (cp - mp) / 1024
+    printf "CPU time ratio converter / minimal: %.2f (target at most 1.3)\n", cc / mc
+    printf "Peak memory over the minimal program: %+.1f MiB (target at most +8 MiB)\n", (cp - mp) / 1024
 }'
