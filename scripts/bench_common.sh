@@ -1,9 +1,13 @@
-# Shared by the whole-process benchmarks (sourced with $root and $build set;
-# the clicks use the helpers of tests/e2e/xvfb_session.sh): where the converter and the minimal Qt program
-# are, building the latter the same way as the converter (same compiler, Qt and
-# build type), and ending a program as a user does with the mouse.
-#   build_minimal_program        configures and builds it under $build/minimal-tabs
-#   hold_display                 keeps one idle client on the X server, sets holder_pid
+# Shared by the whole-process benchmarks, sourced with $root and $build set:
+# the two programs, a private X server to run them on, and ending a program as
+# a user does with the mouse.
+#   prepare_programs             checks that the converter is built and builds the
+#                                minimal Qt program beside it, the same way (same
+#                                compiler, Qt and build type), under $build/minimal-tabs
+#   start_session                starts a private Xvfb (see tests/e2e/xvfb_session.sh)
+#                                and makes $work, a scratch folder; both go when the
+#                                script ends, and so does $measured_pid if it still runs
+#   cpu_ticks <pid>              CPU clock ticks (user + system) the process used so far
 #   exit_by_clicking_file_exit <pid> <main window>
 #                                clicks File in the menu bar, then Exit, the first
 #                                entry of the menu that opens
@@ -16,20 +20,38 @@
 converter="$build/drubin-converter"
 minimal="$build/minimal-tabs/minimal_tabs"
 
-build_minimal_program() {
+prepare_programs() {
+    [ -x "$converter" ] || { echo "Build the converter first: $converter is missing." >&2; return 1; }
     cmake -S "$root/bench/startup/minimal" -B "$build/minimal-tabs" -DCMAKE_BUILD_TYPE=Release \
         >/dev/null && cmake --build "$build/minimal-tabs" -j2 >/dev/null ||
         { echo "Could not build the minimal program." >&2; return 1; }
 }
 
-# The X server resets itself whenever its last client leaves, and a program
-# that connects meanwhile is turned away ("does not answer"). Between two
-# measured programs, and between the short xdotool calls, an idle client that
-# stays connected keeps it from resetting.
-hold_display() {
+start_session() {
+    source "$root/tests/e2e/xvfb_session.sh"
+    work=$(mktemp -d)
+    xvfb_pid=""
+    holder_pid=""
+    measured_pid=""
+    trap end_session EXIT
+    trap 'exit 1' INT TERM
+    xvfb_start "$work" || exit 1
+    # The X server resets itself whenever its last client leaves, and a program
+    # that connects meanwhile is turned away ("does not answer"). An idle client
+    # that stays connected, between two programs and between the short xdotool
+    # calls, keeps it from resetting.
     xev -root -event structure >/dev/null 2>&1 &
     holder_pid=$!
 }
+
+end_session() {
+    stop_process "$measured_pid"
+    stop_process "$holder_pid"
+    stop_process "$xvfb_pid"
+    rm -rf "$work"
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
 exit_by_clicking_file_exit() {
     local pid=$1 main=$2 menu

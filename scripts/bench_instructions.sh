@@ -26,30 +26,12 @@ build=$(cd "${1:-build}" && pwd)
 profiles=${2:-}
 
 source "$root/scripts/bench_common.sh"
-[ -x "$converter" ] || { echo "Build the converter first: $converter is missing." >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "Needs valgrind (Debian package: valgrind)." >&2; exit 1; }
-build_minimal_program || exit 1
-
-source "$root/tests/e2e/xvfb_session.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-holder_pid=""
-program_pid=""
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$holder_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-xvfb_start "$work" || exit 1
-hold_display
+prepare_programs || exit 1
+start_session
 if [ -n "$profiles" ]; then
     mkdir -p "$profiles" && profiles=$(cd "$profiles" && pwd)
 fi
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null; }
 
 # went_idle <pid>: true once the process used no CPU for half a second.
 went_idle() {
@@ -59,27 +41,29 @@ went_idle() {
     [ "$(cpu_ticks "$1")" = "$before" ]
 }
 
-# count <label> <program> <main window title>: prints the instruction count.
+# count <label> <program> <main window title>: counts one run, into $work/<label>.
 count() {
-    local label=$1 program=$2 title=$3 profile="$work/$1.callgrind"
+    local label=$1 program=$2 title=$3 profile="$work/$1.callgrind" main
     valgrind --tool=callgrind --callgrind-out-file="$profile" "$program" \
         >/dev/null 2>"$work/$label.log" &
-    program_pid=$!
-    main_window_up() { [ -n "$(visible_windows "$program_pid" "$title")" ]; }
-    wait_until 120 main_window_up || { echo "$label: no main window: $(cat "$work/$label.log")" >&2; return 1; }
-    wait_until 60 went_idle "$program_pid" || { echo "$label: never went idle" >&2; return 1; }
-    exit_by_clicking_file_exit "$program_pid" "$(visible_windows "$program_pid" "$title")" ||
-        { echo "$label: no File menu" >&2; return 1; }
-    wait "$program_pid" || { echo "$label: failed: $(cat "$work/$label.log")" >&2; return 1; }
-    program_pid=""
-    [ -n "$profiles" ] && cp "$profile" "$profiles/"
-    awk '/^summary:/ { print $2 }' "$profile"
+    measured_pid=$!
+    main_window_up() { main=$(visible_windows "$measured_pid" "$title"); [ -n "$main" ]; }
+    wait_until 120 main_window_up ||
+        { echo "$label: no main window: $(cat "$work/$label.log")" >&2; return 1; }
+    wait_until 60 went_idle "$measured_pid" || { echo "$label: never went idle" >&2; return 1; }
+    exit_by_clicking_file_exit "$measured_pid" "$main" || { echo "$label: no File menu" >&2; return 1; }
+    wait "$measured_pid" || { echo "$label: failed: $(cat "$work/$label.log")" >&2; return 1; }
+    measured_pid=""
+    if [ -n "$profiles" ]; then
+        cp "$profile" "$profiles/"
+    fi
+    awk '/^summary:/ { print $2 }' "$profile" >"$work/$label"
 }
 
-minimal_count=$(count minimal "$minimal" '^Minimal Tabs$') || exit 1
-converter_count=$(count converter "$converter" '^Drubin Converter$') || exit 1
+count minimal "$minimal" '^Minimal Tabs$' || exit 1
+count converter "$converter" '^Drubin Converter$' || exit 1
 
-awk -v m="$minimal_count" -v c="$converter_count" 'BEGIN {
+awk -v m="$(cat "$work/minimal")" -v c="$(cat "$work/converter")" 'BEGIN {
     printf "Instructions from start to File > Exit, counted by callgrind on Xvfb:\n"
     printf "minimal    %7.1f million\n", m / 1e6
     printf "converter  %7.1f million\n", c / 1e6

@@ -15,29 +15,11 @@ build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
 
 source "$root/scripts/bench_common.sh"
-[ -x "$converter" ] || { echo "Build the converter first: $converter is missing." >&2; exit 1; }
 [ -x /usr/bin/time ] || { echo "Needs GNU time (Debian package: time)." >&2; exit 1; }
-build_minimal_program || exit 1
-
-source "$root/tests/e2e/xvfb_session.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-holder_pid=""
-timer_pid=""
-cleanup() {
-    stop_process "$timer_pid"
-    stop_process "$holder_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-xvfb_start "$work" || exit 1
-hold_display
+prepare_programs || exit 1
+start_session
 
 ticks_per_second=$(getconf CLK_TCK)
-# CPU ticks (user + system) a process has used so far.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # run_once <program> <main window title>: prints
 #   first-window-ms cpu-seconds peak-kib idle-cpu-percent
@@ -53,10 +35,10 @@ run_once() {
         /usr/bin/time -f "%M" -o "$work/peak" "$program" >/dev/null 2>&1
         times >"$work/times"
     ) &
-    timer_pid=$!
+    measured_pid=$!
     child_started() {
         local timer
-        timer=$(pgrep -P "$timer_pid") && pid=$(pgrep -P "$timer") && [ -n "$pid" ]
+        timer=$(pgrep -P "$measured_pid") && pid=$(pgrep -P "$timer") && [ -n "$pid" ]
     }
     wait_until 10 child_started || { echo "did not start" >&2; return 1; }
     any_window() { [ -n "$(visible_windows "$pid")" ]; }
@@ -70,8 +52,8 @@ run_once() {
     sleep 0.3
     exit_by_clicking_file_exit "$pid" "$(visible_windows "$pid" "$title")" ||
         { echo "no File menu" >&2; return 1; }
-    wait "$timer_pid"
-    timer_pid=""
+    wait "$measured_pid"
+    measured_pid=""
     # The second line of `times`: the children's user and system time, as 0m0.123s.
     awk -v first="$first" -v ticks="$((ticks_after - ticks_before))" -v hz="$ticks_per_second" \
         -v peak="$(cat "$work/peak")" 'NR == 2 {
