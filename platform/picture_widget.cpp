@@ -58,8 +58,8 @@ class Drawing {
 
 // The drawings read so far, kept for the run: the same picture is shown at
 // several sizes (the track car on the splash, the first page and in the About
-// box), and reading an SVG costs more than drawing it small. The table belongs
-// to the application object and goes with it.
+// box), and reading an SVG costs about as much as drawing it once. The table
+// belongs to the application object and goes with it.
 class DrawingTable : public QObject {
   public:
     using QObject::QObject;

@@ -30,7 +30,7 @@ TwoLineTabBar::TwoLineTabBar(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
 }
 
-const TwoLineTabBar::Caption& TwoLineTabBar::caption(int index) const {
+TwoLineTabBar::Caption TwoLineTabBar::caption(int index) const {
     const QString text = tabText(index);
     auto found = captions_.constFind(text);
     if (found != captions_.constEnd()) {
@@ -47,7 +47,8 @@ const TwoLineTabBar::Caption& TwoLineTabBar::caption(int index) const {
         tab.size.width() + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
         tab.size.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
     tab.tabSize = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
-    return *captions_.insert(text, tab);
+    captions_.insert(text, tab);
+    return tab;
 }
 
 QSize TwoLineTabBar::tabSizeHint(int index) const {
@@ -57,7 +58,7 @@ QSize TwoLineTabBar::tabSizeHint(int index) const {
 // Where the captions do not fit with the style's margins, the tabs give up
 // their margins rather than hide behind scroll arrows.
 QSize TwoLineTabBar::minimumTabSizeHint(int index) const {
-    const Caption& tab = caption(index);
+    const Caption tab = caption(index);
     return {tab.size.width() + kNarrowMargins, tab.tabSize.height()};
 }
 

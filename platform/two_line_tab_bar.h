@@ -39,7 +39,7 @@ class TwoLineTabBar : public QTabBar {
     // bar out, and each question would split, measure and elide the caption
     // anew. A tab's size follows from its caption, the font and the style, so
     // it is worked out once for each and kept until the font or style changes.
-    const Caption& caption(int index) const;
+    Caption caption(int index) const;
 
     mutable QHash<QString, Caption> captions_;
 };
