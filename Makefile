@@ -20,10 +20,14 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+# The Google Benchmark programs, then whole runs beside a minimal Qt program:
+# CPU time and peak memory, and the instructions counted by callgrind.
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRUBIN_BENCHMARKS=ON
 	cmake --build build-bench --parallel $(JOBS)
 	@scripts/bench.sh build-bench
+	@scripts/bench_process.sh build-bench
+	@scripts/bench_instructions.sh build-bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

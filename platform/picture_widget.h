@@ -1,20 +1,21 @@
 #pragma once
 
-#include <QPixmap>
+#include <QString>
 #include <QWidget>
-#include <memory>
-
-class QSvgRenderer;
 
 namespace platform {
 
 // A picture from the Qt resources, SVG or bitmap, either stretched over the
 // whole rectangle or at its natural size in the top left corner, with an
 // optional one-pixel border. A resource that cannot be read draws nothing.
+//
+// The resource is read when the picture is first drawn, not when the widget
+// is made: most pictures sit on tab pages that a run may never show. Each
+// drawing is rendered once for the size it is shown at and kept in Qt's
+// pixmap cache, shared by every picture of the same resource and size.
 class PictureWidget : public QWidget {
   public:
     PictureWidget(const QString& resource, bool stretched, bool bordered, QWidget* parent);
-    ~PictureWidget() override;
 
     bool hasPicture() const;
 
@@ -22,10 +23,10 @@ class PictureWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QRect pictureArea() const;
+    QRect inside() const;
+    QPixmap rendered() const;
 
-    std::unique_ptr<QSvgRenderer> drawing_;
-    QPixmap bitmap_;
+    QString resource_;
     bool stretched_;
     bool bordered_;
 };

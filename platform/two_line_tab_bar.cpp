@@ -1,5 +1,6 @@
 #include "platform/two_line_tab_bar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -29,27 +30,36 @@ TwoLineTabBar::TwoLineTabBar(QWidget* parent) : QTabBar(parent) {
     setUsesScrollButtons(false);
 }
 
-QSize TwoLineTabBar::captionSize(int index) const {
-    const QString caption = TwoLineCaption(tabText(index), fontMetrics());
+TwoLineTabBar::Caption TwoLineTabBar::caption(int index) const {
+    const QString text = tabText(index);
+    auto found = captions_.constFind(text);
+    if (found != captions_.constEnd()) {
+        return *found;
+    }
+    Caption tab;
+    const QFontMetrics metrics = fontMetrics();
+    tab.lines = TwoLineCaption(text, metrics);
     // Every tab is two lines high, also one whose caption is a single word.
-    return {fontMetrics().size(Qt::TextShowMnemonic, caption).width(),
-            2 * fontMetrics().lineSpacing()};
+    tab.size = {metrics.size(Qt::TextShowMnemonic, tab.lines).width(), 2 * metrics.lineSpacing()};
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    const QSize contents(
+        tab.size.width() + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+        tab.size.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+    tab.tabSize = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    captions_.insert(text, tab);
+    return tab;
 }
 
 QSize TwoLineTabBar::tabSizeHint(int index) const {
-    QStyleOptionTab option;
-    initStyleOption(&option, index);
-    const QSize caption = captionSize(index);
-    const QSize contents(
-        caption.width() + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
-        caption.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    return caption(index).tabSize;
 }
 
 // Where the captions do not fit with the style's margins, the tabs give up
 // their margins rather than hide behind scroll arrows.
 QSize TwoLineTabBar::minimumTabSizeHint(int index) const {
-    return {captionSize(index).width() + kNarrowMargins, tabSizeHint(index).height()};
+    const Caption tab = caption(index);
+    return {tab.size.width() + kNarrowMargins, tab.tabSize.height()};
 }
 
 void TwoLineTabBar::paintEvent(QPaintEvent*) {
@@ -63,8 +73,8 @@ void TwoLineTabBar::paintEvent(QPaintEvent*) {
         // The caption is ours to set: the style's label keeps margins that
         // the narrowed tabs do not have.
         painter.drawItemText(option.rect, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
-                             option.state.testFlag(QStyle::State_Enabled),
-                             TwoLineCaption(option.text, fontMetrics()), QPalette::WindowText);
+                             option.state.testFlag(QStyle::State_Enabled), caption(index).lines,
+                             QPalette::WindowText);
     };
     for (int index = 0; index < count(); ++index) {
         if (index != front) {
@@ -74,6 +84,13 @@ void TwoLineTabBar::paintEvent(QPaintEvent*) {
     if (front >= 0) {
         drawTab(front);
     }
+}
+
+void TwoLineTabBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        captions_.clear();
+    }
+    QTabBar::changeEvent(event);
 }
 
 TwoLineTabWidget::TwoLineTabWidget(QWidget* parent) : QTabWidget(parent) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -22,10 +25,23 @@ class TwoLineTabBar : public QTabBar {
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     static constexpr int kNarrowMargins = 8;
-    QSize captionSize(int index) const;
+
+    struct Caption {
+        QString lines;
+        QSize size;     // of the two lines
+        QSize tabSize;  // of the tab around them
+    };
+    // Qt asks for the size hints of every tab many times while it lays the
+    // bar out, and each question would split, measure and elide the caption
+    // anew. A tab's size follows from its caption, the font and the style, so
+    // it is worked out once for each and kept until the font or style changes.
+    Caption caption(int index) const;
+
+    mutable QHash<QString, Caption> captions_;
 };
 
 // QTabWidget with the two-line tab bar.

@@ -43,7 +43,6 @@ QPushButton* EnterTarget(QWidget* window, QPushButton* defaultButton) {
 }  // namespace
 
 void Window::Parts::build(const WindowSpec& spec) {
-    RegisterFontSubstitutes();
     windowFont = WindowFont(spec.font);
     layoutClientSize = {TwipsToPixels(spec.clientWidth), TwipsToPixels(spec.clientHeight)};
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package the build, the tests and the program need is
-# present, and that a comma-decimal locale exists for the locale test.
+# Makes sure every Debian package the build, the tests, the benchmarks and the
+# program need is present, and that a comma-decimal locale exists for the
+# locale test.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
@@ -8,7 +9,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick time procps
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick time procps valgrind
   fonts-dejavu-core fonts-liberation
   locales
   g++-mingw-w64-x86-64

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/index_tab.h"
 #include "platform/window.h"
 
@@ -96,7 +97,7 @@ TEST_F(IndexTabTest, MakesOneTabForEachCaption) {
 }
 
 TEST_F(IndexTabTest, DrawsTheTabCaptionsInArial) {
-    EXPECT_EQ(tabs.widget()->font().family(), "Arial");
+    EXPECT_EQ(tabs.widget()->font().family(), InstalledFamily("Arial"));
     EXPECT_DOUBLE_EQ(tabs.widget()->font().pointSizeF(), 9.75);
 }
 

@@ -24,6 +24,12 @@ constexpr std::array kControls{
                 .bordered = false,
                 .stretched = false,
                 .picture = ":/test/red_block.svg"},
+    ControlSpec{.name = "StretchedUnbordered",
+                .kind = Kind::Picture,
+                .rect = {3600, 0, 900, 900},
+                .bordered = false,
+                .stretched = true,
+                .picture = ":/test/red_block.svg"},
     ControlSpec{.name = "Missing",
                 .kind = Kind::Picture,
                 .rect = {2400, 0, 900, 900},
@@ -39,7 +45,7 @@ constexpr std::array kControls{
 };
 
 constexpr WindowSpec kWindow{
-    .name = "Pictures", .clientWidth = 3600, .clientHeight = 1800, .controls = kControls};
+    .name = "Pictures", .clientWidth = 4800, .clientHeight = 1800, .controls = kControls};
 
 class PictureAndLineTest : public ::testing::Test {
   protected:
@@ -85,6 +91,8 @@ const PixelCase kPixels[] = {
     {"NaturalSizeLeavesTheRestEmpty", "Natural", {30, 30}, Qt::white},
     {"NaturalSizeEndsAtTheDrawingsWidth", "Natural", {25, 5}, Qt::white},
     {"AMissingPictureDrawsNothing", "Missing", {30, 30}, Qt::white},
+    // The same drawing in a rectangle of the same size as "Natural", stretched.
+    {"StretchedBesideNaturalOfTheSameSize", "StretchedUnbordered", {30, 30}, Qt::red},
 };
 
 TEST_P(PicturePixelTest, DrawsThePictureAsTheLayoutSays) {
@@ -93,6 +101,16 @@ TEST_P(PicturePixelTest, DrawsThePictureAsTheLayoutSays) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PicturePixelTest, ::testing::ValuesIn(kPixels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures are kept as drawn at their size; a resized picture is drawn anew.
+TEST_F(PictureAndLineTest, AResizedPictureIsDrawnAtItsNewSize) {
+    ASSERT_EQ(pixel("Stretched", {55, 55}), QColor(Qt::red));
+
+    window.control("Stretched")->resize(120, 120);
+
+    EXPECT_EQ(pixel("Stretched", {115, 115}), QColor(Qt::red));
+    EXPECT_EQ(pixel("Stretched", {119, 60}), QColor(Qt::black));
+}
 
 TEST_F(PictureAndLineTest, EtchedLinesAreDrawnInTheShadowAndHighlightColours) {
     EXPECT_EQ(windowPixel({30, 80}), QColor(Qt::darkGray));

@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
 #include <string>
 
 #include "platform/fonts.h"
@@ -10,12 +11,19 @@
 namespace platform {
 namespace {
 
-QFont TabFont() {
-    RegisterFontSubstitutes();
-    QFont font("Arial");
-    font.setPointSizeF(9.75);
+QFont TabFont(double points = 9.75) {
+    QFont font(InstalledFamily("Arial"));
+    font.setPointSizeF(points);
     return font;
 }
+
+constexpr std::array kMainWindowCaptions{"Metric to Feet and Inches",
+                                         "Feet and Inches to Metric",
+                                         "1:1 to Model RR Scale",
+                                         "Model RR Scale to 1:1",
+                                         "Temperature",
+                                         "Weight",
+                                         "Scale to Another Scale"};
 
 struct CaptionCase {
     const char* name;
@@ -44,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Captions, TwoLineCaptionTest, ::testing::ValuesIn(kCapt
 TEST(TwoLineTabWidgetTest, SevenLongCaptionsFitTheMainWindowsWidthWhole) {
     TwoLineTabWidget tabs;
     tabs.setFont(TabFont());
-    for (const char* caption :
-         {"Metric to Feet and Inches", "Feet and Inches to Metric", "1:1 to Model RR Scale",
-          "Model RR Scale to 1:1", "Temperature", "Weight", "Scale to Another Scale"}) {
+    for (const char* caption : kMainWindowCaptions) {
         tabs.addTab(new QWidget, caption);
     }
     tabs.resize(609, 333);
@@ -60,6 +66,29 @@ TEST(TwoLineTabWidgetTest, SevenLongCaptionsFitTheMainWindowsWidthWhole) {
         EXPECT_LE(bar->tabRect(index).right(), tabs.width()) << index;
     }
     EXPECT_EQ(bar->tabText(0), "Metric to Feet and Inches");
+}
+
+// The tab sizes are worked out once per caption; a new font must not leave
+// the tabs at the sizes of the old one.
+TEST(TwoLineTabWidgetTest, TabsFollowAChangeOfFont) {
+    TwoLineTabWidget tabs;
+    tabs.setFont(TabFont());
+    for (const char* caption : {"Temperature", "Weight"}) {
+        tabs.addTab(new QWidget, caption);
+    }
+    tabs.show();
+    QTabBar* bar = tabs.tabBar();
+    const QSize small = bar->tabRect(0).size();
+
+    tabs.setFont(TabFont(19.5));
+    tabs.resize(tabs.sizeHint());
+
+    const QSize large = bar->tabRect(0).size();
+    const QFontMetrics metrics(bar->font());
+    EXPECT_GT(large.width(), small.width());
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_LE(metrics.horizontalAdvance("Temperature"), large.width());
+    EXPECT_GE(large.height(), 2 * metrics.lineSpacing());
 }
 
 }  // namespace
