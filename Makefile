@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: run test setup build format bench clean
+.PHONY: run test setup build format lint bench clean
 
 setup:
 	@scripts/setup.sh
@@ -31,6 +31,10 @@ bench: setup
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# clang-tidy reads the build's compile commands and its generated Qt sources.
+lint: build
+	@scripts/lint.sh $(BUILD_DIR) $(JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR) build-bench

@@ -44,24 +44,24 @@ struct Font {
 };
 
 struct ControlSpec {
-    std::string_view name;
+    std::string_view name{};
     int index = -1;  // Index within a control array; -1 for a single control
     Kind kind = Kind::Label;
-    std::string_view container;  // empty: the window itself
-    std::string_view caption;
-    Rect rect;
-    Font font;
-    std::string_view tooltip;
+    std::string_view container{};  // empty: the window itself
+    std::string_view caption{};
+    Rect rect{};
+    Font font{};
+    std::string_view tooltip{};
     bool selected = false;   // options: selected when the window is created
     bool bordered = true;    // frames: border and caption; pictures: one-pixel border
     bool stretched = false;  // pictures: scaled to the rectangle, else natural size
     Align align = Align::Left;
-    std::string_view picture;  // pictures: Qt resource path, such as ":/pictures/balance.svg"
+    std::string_view picture{};  // pictures: Qt resource path, such as ":/pictures/balance.svg"
     LineColor lineColor = LineColor::ButtonShadow;
     bool wordWrap = true;  // labels: break the caption at blanks to fit the width
     // Text boxes, lists, options and buttons: the name a screen reader speaks.
     // Empty: the caption without "&", or for a text box the control's name.
-    std::string_view accessibleName;
+    std::string_view accessibleName{};
     bool defaultButton = false;  // buttons: Enter anywhere in the window clicks it
     bool cancelButton = false;   // buttons: Esc anywhere in the window clicks it
 };
