@@ -67,13 +67,13 @@ struct ControlSpec {
 };
 
 struct WindowSpec {
-    std::string_view name;     // objectName of the window, such as "Form1"
-    std::string_view caption;  // title bar text
+    std::string_view name{};     // objectName of the window, such as "Form1"
+    std::string_view caption{};  // title bar text
     int clientWidth = 0;       // twips
     int clientHeight = 0;      // twips
     bool titleBar = true;      // false: a frameless window (the splash)
-    Font font;                 // the window's default font
-    std::span<const ControlSpec> controls;
+    Font font{};                 // the window's default font
+    std::span<const ControlSpec> controls{};
 };
 
 }  // namespace platform
