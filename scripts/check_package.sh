@@ -16,7 +16,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 package=drubin-converter
 
-fail() { echo "check package: FAILED: $*" >&2; exit 1; }
+source "$root/tests/e2e/test_session.sh"
+source "$root/tests/e2e/desktop_entry.sh"
+test_session "check package"
+installed=false
+remove_package() {
+    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq "$package" >"$work/apt.log" 2>&1
+}
+trap 'stop_process "$program_pid"; $installed && remove_package; end_test_session' EXIT
 
 [ "$(id -u)" -eq 0 ] || fail "apt-get needs root; run it as root"
 if dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
@@ -29,20 +36,6 @@ build=$(cd "$root" && cd "$build" && pwd)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 deb=$build/${package}_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "make package did not make $deb"
-
-source "$root/tests/e2e/desktop_entry.sh"
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-installed=false
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$xvfb_pid"
-    $installed && apt-get remove --purge -y -qq "$package" >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
 
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
 cat "$work/lintian.log"
@@ -65,14 +58,12 @@ started=$(command -v "${command[0]}") || fail "'${command[0]}' is not on PATH"
 grep -qx "$started" "$work/files" || fail "the entry starts $started, which the package did not install"
 
 xvfb_start "$work" || fail "no X server"
-main_window_then_exit "$work/program.log" "${command[@]}" ||
-    fail "started as '${command[*]}': $(cat "$work/program.log")"
+main_window_then_exit "$work/program.log" "${command[@]}" || fail "started as '${command[*]}'"
 echo "check package: '${command[*]}' from the installed desktop entry showed the main window and ended with 0"
 stop_process "$xvfb_pid"
 xvfb_pid=""
 
-DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq "$package" >"$work/apt.log" 2>&1 ||
-    fail "apt-get remove: $(cat "$work/apt.log")"
+remove_package || fail "apt-get remove: $(cat "$work/apt.log")"
 installed=false
 left=$(while IFS= read -r path; do
     [ -e "$path" ] || [ -L "$path" ] && echo "$path"

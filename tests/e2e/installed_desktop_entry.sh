@@ -14,27 +14,9 @@ for tool in Xvfb xauth mcookie xdotool; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipped" >&2; exit $skip; }
 done
 
+source "$(dirname "$0")/test_session.sh"
 source "$(dirname "$0")/desktop_entry.sh"
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-fail() {
-    echo "e2e installed: FAILED: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "e2e installed: program output:" >&2
-        cat "$work/program.log" >&2
-    fi
-    exit 1
-}
+test_session "e2e installed"
 
 usr=$work/root/usr
 DESTDIR=$work/root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
