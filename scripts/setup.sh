@@ -15,14 +15,14 @@ program_packages=(
   fonts-dejavu-core fonts-liberation
 )
 # The test suites drive the real program on Xvfb, cross-compile the Windows
-# registry, validate the installed desktop entry and metainfo, compare the icon
-# renderings with the SVG and check the Debian package.
+# registry, validate the installed desktop entry, metainfo and man page, compare
+# the icon renderings with the SVG and check the Debian package.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   locales
   g++-mingw-w64-x86-64
-  desktop-file-utils appstream librsvg2-bin
+  desktop-file-utils appstream man-db librsvg2-bin
 )
 bench_packages=(libbenchmark-dev time procps)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies, CPack asks file
@@ -41,15 +41,12 @@ for purpose in "$@"; do
     *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench or package)" >&2; exit 2 ;;
   esac
 done
-# A package that two purposes need is asked for once.
-mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
-
-# One dpkg query for all packages keeps this fast when nothing is missing.
+# One dpkg query and one awk keep this fast when nothing is missing; a
+# package that two purposes need is asked for once.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
-missing=()
-for package in "${packages[@]}"; do
-  grep -qx "$package installed" <<<"$installed" || missing+=("$package")
-done
+mapfile -t missing < <(printf '%s\n' "${packages[@]}" | awk -v installed="$installed" '
+  BEGIN { n = split(installed, lines, "\n"); for (i = 1; i <= n; i++) { split(lines[i], f, " "); if (f[2] == "installed") present[f[1]] = 1 } }
+  !present[$0] && !seen[$0]++')
 
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
