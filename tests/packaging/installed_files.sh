@@ -60,8 +60,9 @@ program=$(entry_key Exec | awk '{ print $1 }')
 grep -q "<launchable type=\"desktop-id\">drubin-converter.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch drubin-converter.desktop"
 grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide the binary $program"
-grep -q '<id>example.zorbels.drubin_converter</id>' "$metainfo" ||
-    fail "the metainfo's file name is not its component id"
+component_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+[ "$(basename "$metainfo" .metainfo.xml)" = "$component_id" ] ||
+    fail "the metainfo is installed as $(basename "$metainfo"), its component id is '$component_id'"
 
 for page in "$usr"/share/man/man*/*; do
     messages=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
