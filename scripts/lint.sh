@@ -7,11 +7,5 @@ cd "$(dirname "$0")/.."
 build_dir=${1:?usage: scripts/lint.sh <build directory> [jobs]}
 jobs=${2:-2}
 
-if ! command -v run-clang-tidy >/dev/null; then
-  echo "clang-tidy is missing. Install it with:"
-  echo "  sudo apt-get install -y clang-tidy"
-  exit 1
-fi
-
 folders='engine|pages|platform|main_window|shell|cli|fuzz|tests|bench'
 run-clang-tidy -p "$build_dir" -j "$jobs" -quiet "^$(pwd)/($folders)/"
