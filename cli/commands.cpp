@@ -101,30 +101,30 @@ constexpr std::array kWeightOptions{
 
 // ---- The page arithmetic, each with its page's texts
 
-string MetricToFeetInches(const Globals& choices, const ConvertTexts& texts) {
+string MetricToFeetInches(const Globals& choices, const CommandTexts& texts) {
     return ConvertMetricToFeetInches(choices, {string(texts.values[0]), {}}).OutputValue;
 }
 
-string FeetInchesToMetric(const Globals& choices, const ConvertTexts& texts) {
+string FeetInchesToMetric(const Globals& choices, const CommandTexts& texts) {
     return ConvertFeetInchesToMetric(
                choices,
                {string(texts.values[0]), string(texts.values[1]), string(texts.values[2]), {}})
         .OutputValue2;
 }
 
-string FullSizeToScale(const Globals& choices, const ConvertTexts& texts) {
+string FullSizeToScale(const Globals& choices, const CommandTexts& texts) {
     return ConvertFullSizeToScale(choices,
                                   {string(texts.values[0]), string(texts.customRatios[0]), {}})
         .OutputValue3;
 }
 
-string ScaleToFullSize(const Globals& choices, const ConvertTexts& texts) {
+string ScaleToFullSize(const Globals& choices, const CommandTexts& texts) {
     return ConvertScaleToFullSize(choices,
                                   {string(texts.values[0]), string(texts.customRatios[0]), {}})
         .OutputValue5;
 }
 
-string ScaleToScale(const Globals& choices, const ConvertTexts& texts) {
+string ScaleToScale(const Globals& choices, const CommandTexts& texts) {
     return ConvertScaleToScale(choices, {string(texts.values[0]),
                                          string(texts.customRatios[0]),
                                          string(texts.customRatios[1]),
@@ -132,11 +132,11 @@ string ScaleToScale(const Globals& choices, const ConvertTexts& texts) {
         .OutputValue7;
 }
 
-string Temperature(const Globals& choices, const ConvertTexts& texts) {
+string Temperature(const Globals& choices, const CommandTexts& texts) {
     return ConvertTemperature(choices, {string(texts.values[0]), {}}).OutputValue4;
 }
 
-string Weight(const Globals& choices, const ConvertTexts& texts) {
+string Weight(const Globals& choices, const CommandTexts& texts) {
     return ConvertWeight(choices, {string(texts.values[0]), string(texts.values[1]), {}})
         .OutputValue6;
 }

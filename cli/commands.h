@@ -55,13 +55,13 @@ inline constexpr std::size_t kCustomBoxes = 2;
 
 // The texts one conversion hands to the page arithmetic: the values in the
 // command's order ("" for one left out) and the custom ratio boxes.
-struct ConvertTexts {
+struct CommandTexts {
     std::array<std::string_view, kMostValues> values{};
     std::array<std::string_view, kCustomBoxes> customRatios{};
 };
 
 // The page arithmetic: the text of the page's result box after Convert.
-using ConvertFunction = std::string (*)(const Globals& choices, const ConvertTexts& texts);
+using ConvertFunction = std::string (*)(const Globals& choices, const CommandTexts& texts);
 
 struct Command {
     std::string_view name;       // "to-scale"

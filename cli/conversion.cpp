@@ -13,10 +13,10 @@ namespace {
 // result from them means that the result rounds to nothing.
 constexpr double kSurelyInRange = 1e280;
 
-std::string QuotedValues(std::span<const std::string_view> values) {
+std::string QuotedValuesList(std::span<const std::string_view> values) {
     std::string quoted;
     for (const std::string_view value : values) {
-        quoted.append(quoted.empty() ? "" : ", ").append(Quoted(value));
+        quoted.append(quoted.empty() ? "" : ", ").append(QuotedValue(value));
     }
     return quoted;
 }
@@ -39,21 +39,21 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 Conversion ConvertValues(const Request& request, std::span<const std::string_view> values) {
     const Command& command = *request.command;
-    ConvertTexts texts;
+    CommandTexts texts;
     texts.customRatios = request.customRatios;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const ValueCheck check = command.values[i].kind == ValueKind::Number
                                      ? CheckNumber(values[i])
                                      : CheckFractionEntry(values[i]);
         if (!check.problem.empty()) {
-            return {{}, Quoted(check.text) + " " + std::string(check.problem)};
+            return {{}, QuotedValue(check.text) + " " + std::string(check.problem)};
         }
         texts.values[i] = check.text;
     }
     std::string result = command.convert(request.choices, texts);
     if (result.empty()) {
         const auto given = std::span(texts.values).first(values.size());
-        return {{}, QuotedValues(given) + ": " + std::string(WhyEmpty(command, given))};
+        return {{}, QuotedValuesList(given) + ": " + std::string(WhyEmpty(command, given))};
     }
     return {WithoutTrailingBlanks(std::move(result)), {}};
 }

@@ -1,5 +1,6 @@
 #include "cli/line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +20,9 @@ std::optional<LineReader::Line> LineReader::TakeLine(std::size_t end, std::size_
         skipping_ = false;
         return Line{{}, true};
     }
+    if (end - begin > kLongestLine) {
+        return Line{{}, true};
+    }
     std::string_view text(buffer_.data() + begin, end - begin);
     if (text.ends_with('\r')) {
         text.remove_suffix(1);
@@ -28,12 +32,16 @@ std::optional<LineReader::Line> LineReader::TakeLine(std::size_t end, std::size_
 
 std::optional<LineReader::Line> LineReader::Next() {
     for (;;) {
-        const char* start = buffer_.data() + begin_;
-        if (const void* newline = std::memchr(start, '\n', end_ - begin_)) {
+        // The bytes before searched_ are known to hold no line end, so a long
+        // line that comes a few bytes at a time is searched once, not again
+        // with every read.
+        const std::size_t from = std::max(begin_, searched_);
+        if (const void* newline = std::memchr(buffer_.data() + from, '\n', end_ - from)) {
             const auto end =
                 static_cast<std::size_t>(static_cast<const char*>(newline) - buffer_.data());
             return TakeLine(end, end + 1);
         }
+        searched_ = end_;
         if (ended_) {
             if (begin_ == end_ && !skipping_) {
                 return std::nullopt;
@@ -43,7 +51,7 @@ std::optional<LineReader::Line> LineReader::Next() {
         if (skipping_ || end_ - begin_ > kLongestLine) {
             // Only the end of the line is still wanted.
             skipping_ = true;
-            begin_ = end_ = 0;
+            begin_ = end_ = searched_ = 0;
         }
         Fill();
     }
@@ -53,6 +61,7 @@ void LineReader::Fill() {
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        searched_ -= begin_;
         begin_ = 0;
     }
     if (end_ == buffer_.size()) {

@@ -37,8 +37,9 @@ class LineReader {
 
     Source source_;
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;  // the first byte not yet handed out
-    std::size_t end_ = 0;    // the end of the bytes read
+    std::size_t begin_ = 0;     // the first byte not yet handed out
+    std::size_t end_ = 0;       // the end of the bytes read
+    std::size_t searched_ = 0;  // where the search for the next line end goes on
     bool ended_ = false;
     bool skipping_ = false;  // within a line that is too long, up to its end
     int readError_ = 0;

@@ -22,15 +22,20 @@ void AppendEscaped(std::string& out, char c) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-    const bool cut = text.size() > kLongestShown;
     std::string out = "\"";
-    for (const char c : text.substr(0, kLongestShown)) {
+    for (const char c : text) {
         if (IsPlainPrintable(c)) {
             out += c;
         } else {
             AppendEscaped(out, c);
         }
     }
-    out += cut ? "\"..." : "\"";
-    return out;
+    return out + "\"";
+}
+
+std::string QuotedValue(std::string_view value) {
+    if (value.size() <= kLongestShown) {
+        return Quoted(value);
+    }
+    return Quoted(value.substr(0, kLongestShown)) + "...";
 }
