@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
-.PHONY: run test setup build format bench clean
+.PHONY: run test setup build cli format bench clean
 
 setup:
 	@scripts/setup.sh
@@ -12,6 +12,10 @@ $(BUILD_DIR)/CMakeCache.txt:
 
 build: setup $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# The command-line converter alone.
+cli: setup $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target drubin-convert --parallel $(JOBS)
 
 # Without a display the program itself says so in one sentence.
 run: build
@@ -24,6 +28,7 @@ bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRUBIN_BENCHMARKS=ON
 	cmake --build build-bench --parallel $(JOBS)
 	@scripts/bench.sh build-bench
+	@bench/cli/cli_bench.sh build-bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

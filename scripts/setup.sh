@@ -13,6 +13,10 @@ packages=(
   locales
   g++-mingw-w64-x86-64
 )
+# GNU units is only the yardstick of the command-line benchmark.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(units)
+fi
 
 # One dpkg query for all packages keeps this fast when nothing is missing.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
