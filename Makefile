@@ -11,7 +11,7 @@ BUILD = cmake --build $(BUILD_DIR) --parallel $(JOBS)
 # Everything `cmake --install` copies, built without the tests.
 INSTALLATION = $(BUILD) --target installation
 
-.PHONY: run test build install package setup format lint bench clean
+.PHONY: run test build cli install package setup format lint bench clean
 
 # The first configuration leaves the tests out, so that `make run` builds the
 # program alone; `make build` and `make test` turn them on.
@@ -20,6 +20,12 @@ WITH_TESTS = grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || 
 
 setup:
 	@scripts/setup.sh
+
+# The command-line converter alone.
+cli:
+	@scripts/setup.sh program
+	@$(CONFIGURED)
+	$(BUILD) --target drubin-convert
 
 # Without a display the program itself says so in one sentence.
 run:
@@ -58,6 +64,7 @@ bench:
 	@scripts/bench.sh build-bench
 	@scripts/bench_process.sh build-bench
 	@scripts/bench_instructions.sh build-bench
+	@bench/cli/cli_bench.sh build-bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -25,7 +25,8 @@ test_packages=(
   g++-mingw-w64-x86-64
   desktop-file-utils appstream man-db librsvg2-bin
 )
-bench_packages=(libbenchmark-dev time procps valgrind)
+# GNU units is only the yardstick of the command-line benchmark.
+bench_packages=(libbenchmark-dev time procps valgrind units)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies, CPack asks file
 # which of its files are programs.
 package_packages=(dpkg-dev file lintian)

@@ -19,8 +19,10 @@ fail() { echo "installed files: FAILED: $*" >&2; exit 1; }
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$work/install.log")"
 
-expected="bin/drubin-converter
+expected="bin/drubin-convert
+bin/drubin-converter
 share/applications/drubin-converter.desktop
+share/bash-completion/completions/drubin-convert
 share/doc/drubin-converter/changelog.gz
 share/doc/drubin-converter/copyright
 share/icons/hicolor/128x128/apps/drubin-converter.png
@@ -30,12 +32,15 @@ share/icons/hicolor/32x32/apps/drubin-converter.png
 share/icons/hicolor/48x48/apps/drubin-converter.png
 share/icons/hicolor/64x64/apps/drubin-converter.png
 share/icons/hicolor/scalable/apps/drubin-converter.svg
+share/man/man1/drubin-convert.1.gz
 share/man/man1/drubin-converter.1.gz
 share/metainfo/example.zorbels.drubin_converter.metainfo.xml"
 installed=$(cd "$usr" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$installed" = "$expected" ] ||
     fail "installed files differ from the expected ones:$(echo; diff <(echo "$expected") <(echo "$installed"))"
-[ -x "$usr/bin/drubin-converter" ] || fail "bin/drubin-converter is not executable"
+for program in drubin-converter drubin-convert; do
+    [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
+done
 
 for png in "$usr"/share/icons/hicolor/*x*/apps/drubin-converter.png; do
     folder=$(basename "$(dirname "$(dirname "$png")")")
