@@ -2,6 +2,7 @@
 # Makes sure every Debian package the build, the tests and the program need is
 # present, and that a comma-decimal locale exists for the locale test.
 # Fast when everything is already there: it only asks dpkg.
+# `setup.sh fuzz` also installs clang, libFuzzer and the symbolizer for `make fuzz`.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   locales
   g++-mingw-w64-x86-64
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev llvm)
+fi
 
 # One dpkg query for all packages keeps this fast when nothing is missing.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)

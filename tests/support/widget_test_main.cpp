@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 // Widget tests need one QApplication for the whole executable. CTest sets
 // the offscreen platform for the tests themselves, but not for the run that
