@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <QApplication>
+#include <gtest/gtest.h>
 
 // Widget tests need one QApplication for the whole executable. CTest sets
 // the offscreen platform for the tests themselves, but not for the run that
