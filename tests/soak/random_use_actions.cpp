@@ -185,6 +185,8 @@ RandomUse::Action RandomUse::TypeIntoSomeBox(RandomTexts& random) {
     const bool replace = random.Chance(70);
 
     QLineEdit* edit = Box(box);
+    const QString expected = (replace ? QString() : edit->text()) + platform::ToQString(text);
+    const bool takesInput = OpenBox() == nullptr;
     ClickInto(box);
     QTest::keyClick(edit, replace ? Qt::Key_A : Qt::Key_End,
                     replace ? Qt::ControlModifier : Qt::NoModifier);
@@ -195,11 +197,18 @@ RandomUse::Action RandomUse::TypeIntoSomeBox(RandomTexts& random) {
     } else if (text.empty() && replace) {
         QTest::keyClick(edit, Qt::Key_Delete);
     } else {
-        QTest::keyClicks(edit, platform::ToQString(text));
+        TypeOnKeyboard(edit, platform::ToQString(text));
     }
     convertWritten_.erase(box);
-    return {std::string(replace ? "type " : "append ") + Quoted(text) + " in " + std::string(box),
-            std::nullopt};
+    std::string done =
+        std::string(replace ? "type " : "append ") + Quoted(text) + " in " + std::string(box);
+    // Boxes have no length limit: every character arrives.
+    if (takesInput && edit->text() != expected) {
+        return {std::move(done), std::string(box) + " holds " +
+                                     std::to_string(edit->text().size()) +
+                                     " characters instead of " + std::to_string(expected.size())};
+    }
+    return {std::move(done), std::nullopt};
 }
 
 RandomUse::Action RandomUse::PickSomeFraction(RandomTexts& random) {
@@ -297,7 +306,12 @@ RandomUse::Action RandomUse::SystemInfo(RandomTexts& random) {
     QWidget* box = OpenBox();
     const bool byKey = random.Chance(30);
     if (byKey) {
-        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        // An access key presses the button visibly and clicks it a moment later.
+        QPushButton* button = Button(box, "cmdSysInfo");
+        if (!QTest::qWaitFor([button] { return !button->isDown(); })) {
+            return {"Alt+S", "the access key left System Info pressed"};
+        }
     } else {
         QTest::mouseClick(Button(box, "cmdSysInfo"), Qt::LeftButton);
     }

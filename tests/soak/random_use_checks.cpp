@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pages/converter_pages.h"
+#include "platform/index_tab.h"
 #include "platform/qt_text.h"
 #include "tests/soak/random_use.h"
 #include "tests/support/number_properties.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
