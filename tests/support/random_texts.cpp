@@ -56,8 +56,14 @@ std::string RandomTexts::Text() {
     switch (Below(5)) {
         case 0:
             return std::string(kEdgeTexts[Below(static_cast<int>(std::size(kEdgeTexts)))]);
-        case 1:
-            return Sign() + Digits(1 + Below(6)) + (Chance(50) ? "." + Digits(1 + Below(6)) : "");
+        case 1: {
+            std::string number = Sign() + Digits(1 + Below(6));
+            if (Chance(50)) {
+                number += '.';
+                number += Digits(1 + Below(6));
+            }
+            return number;
+        }
         case 2:
             return Sign() + Digits(1 + Below(3)) + "." + Digits(Below(15)) +
                    (Chance(50) ? "e" : "E") + Sign() + std::to_string(Below(340));
