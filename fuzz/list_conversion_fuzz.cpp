@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +63,7 @@ std::vector<std::string_view> ExpectedLines(std::string_view list) {
 LineReader::Source PiecesOf(std::string_view list, std::size_t readSize) {
     return [list, readSize](char* into, std::size_t size) mutable {
         const std::size_t count = std::min({size, readSize, list.size()});
-        std::memcpy(into, list.data(), count);
+        std::copy_n(list.data(), count, into);
         list.remove_prefix(count);
         return static_cast<long>(count);
     };

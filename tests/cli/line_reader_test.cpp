@@ -18,7 +18,7 @@ constexpr std::string_view kTooLong = "<too long>";
 LineReader::Source FromText(const std::string& input, std::size_t chunk) {
     return [&input, chunk, offset = std::size_t{0}](char* into, std::size_t size) mutable -> long {
         const std::size_t count = std::min({chunk, size, input.size() - offset});
-        std::memcpy(into, input.data() + offset, count);
+        std::copy_n(input.data() + offset, count, into);
         offset += count;
         return static_cast<long>(count);
     };

@@ -120,8 +120,9 @@ TEST(Manual, ExamplesPrintWhatTheyShow) {
              at = command.find("\\\\", at + 1)) {
             command.erase(at, 1);  // roff writes a backslash twice
         }
-        const ConverterRun run =
-            RunProgram("/bin/sh", {"-c", "PATH=" + folder + ":$PATH; " + command});
+        const ConverterRun run = RunProgram(
+            "/bin/sh",
+            {"-c", std::string("PATH=").append(folder).append(":$PATH; ").append(command)});
         EXPECT_EQ(run.out, shown) << command;
         EXPECT_EQ(run.status, 0) << command << "\n" << run.err;
     }
