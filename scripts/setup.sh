@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick time procps valgrind
+  at-spi2-core dbus python3-pyatspi
   fonts-dejavu-core fonts-liberation
   locales
   g++-mingw-w64-x86-64
