@@ -32,7 +32,7 @@ bool IsInstalled(const QString& family) {
 }
 
 QString LookUpInstalledFamily(std::string_view family) {
-    const QString named = ToQString(family);
+    QString named = ToQString(family);
     if (IsInstalled(named)) {
         return named;
     }

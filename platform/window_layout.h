@@ -44,38 +44,38 @@ struct Font {
 };
 
 struct ControlSpec {
-    std::string_view name;
+    std::string_view name{};
     int index = -1;  // Index within a control array; -1 for a single control
     Kind kind = Kind::Label;
-    std::string_view container;  // empty: the window itself
-    std::string_view caption;
-    Rect rect;
-    Font font;
-    std::string_view tooltip;
+    std::string_view container{};  // empty: the window itself
+    std::string_view caption{};
+    Rect rect{};
+    Font font{};
+    std::string_view tooltip{};
     bool selected = false;   // options: selected when the window is created
     bool bordered = true;    // frames: border and caption; pictures: one-pixel border
     bool stretched = false;  // pictures: scaled to the rectangle, else natural size
     Align align = Align::Left;
-    std::string_view picture;  // pictures: Qt resource path, such as ":/pictures/balance.svg"
+    std::string_view picture{};  // pictures: Qt resource path, such as ":/pictures/balance.svg"
     LineColor lineColor = LineColor::ButtonShadow;
     bool wordWrap = true;  // labels: break the caption at blanks to fit the width
     // The name a screen reader speaks. Empty: the caption without "&"; for a
     // text box or list the control's name; pictures, lines and containers
     // without a caption have none.
-    std::string_view accessibleName;
+    std::string_view accessibleName{};
     bool defaultButton = false;  // buttons: Enter anywhere in the window clicks it
     bool cancelButton = false;   // buttons: Esc anywhere in the window clicks it
 };
 
 struct WindowSpec {
-    std::string_view name;            // objectName of the window, such as "Form1"
-    std::string_view caption;         // title bar text
-    int clientWidth = 0;              // twips
-    int clientHeight = 0;             // twips
-    bool titleBar = true;             // false: a frameless window (the splash)
-    std::string_view accessibleName;  // what a screen reader calls it; empty: its caption
-    Font font;                        // the window's default font
-    std::span<const ControlSpec> controls;
+    std::string_view name{};            // objectName of the window, such as "Form1"
+    std::string_view caption{};         // title bar text
+    int clientWidth = 0;                // twips
+    int clientHeight = 0;               // twips
+    bool titleBar = true;               // false: a frameless window (the splash)
+    std::string_view accessibleName{};  // what a screen reader calls it; empty: its caption
+    Font font{};                        // the window's default font
+    std::span<const ControlSpec> controls{};
 };
 
 }  // namespace platform

@@ -1,27 +1,58 @@
 #!/usr/bin/env bash
-# Makes sure every Debian package the build, the tests, the benchmarks and the
-# program need is present, and that a comma-decimal locale exists for the
-# locale test.
+# Makes sure the Debian packages for what is about to be done are present.
+# Usage: scripts/setup.sh [purpose...]   (no purpose: all of them)
+#   program   build and run the converter (all that `make run` needs)
+#   test      build and run the test suites, which also check the installation
+#   bench     build and run the benchmarks
+#   package   build the Debian package and check it with lintian
+#   lint      run clang-tidy over the sources
+# The test purpose also makes the comma-decimal locale the locale test needs.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
-packages=(
+program_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick time procps valgrind
-  at-spi2-core dbus python3-pyatspi
   fonts-dejavu-core fonts-liberation
+)
+# The test suites drive the real program on Xvfb, listen to it as a screen
+# reader does over AT-SPI, cross-compile the Windows registry, validate the
+# installed desktop entry, metainfo and man page, compare the icon renderings
+# with the SVG and check the Debian package.
+test_packages=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
+  at-spi2-core dbus python3-pyatspi
   locales
   g++-mingw-w64-x86-64
+  desktop-file-utils appstream man-db librsvg2-bin
 )
+# GNU units is only the yardstick of the command-line benchmark.
+bench_packages=(libbenchmark-dev time procps valgrind units)
+# dpkg-shlibdeps (dpkg-dev) finds the package's dependencies, CPack asks file
+# which of its files are programs.
+package_packages=(dpkg-dev file lintian)
+lint_packages=(clang-tidy)
 
-# One dpkg query for all packages keeps this fast when nothing is missing.
-installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
-missing=()
-for package in "${packages[@]}"; do
-  grep -qx "$package installed" <<<"$installed" || missing+=("$package")
+[ $# -gt 0 ] || set -- program test bench package
+packages=()
+needs_locale=false
+for purpose in "$@"; do
+  case $purpose in
+    program) packages+=("${program_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}" "${package_packages[@]}"); needs_locale=true ;;
+    bench) packages+=("${bench_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    lint) packages+=("${lint_packages[@]}") ;;
+    *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package or lint)" >&2; exit 2 ;;
+  esac
 done
+# One dpkg query and one awk keep this fast when nothing is missing; a
+# package that two purposes need is asked for once.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+mapfile -t missing < <(printf '%s\n' "${packages[@]}" | awk -v installed="$installed" '
+  BEGIN { n = split(installed, lines, "\n"); for (i = 1; i <= n; i++) { split(lines[i], f, " "); if (f[2] == "installed") present[f[1]] = 1 } }
+  !present[$0] && !seen[$0]++')
 
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
@@ -36,7 +67,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The locale test needs a locale whose decimal separator is a comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if $needs_locale && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "The de_DE.UTF-8 locale is missing. Generate it with:"
     echo "  sudo sh -c 'echo de_DE.UTF-8 UTF-8 >> /etc/locale.gen && locale-gen'"

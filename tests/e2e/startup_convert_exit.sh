@@ -18,31 +18,11 @@ for tool in Xvfb xauth mcookie xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed; skipped" >&2; exit $skip; }
 done
 
-source "$(dirname "$0")/xvfb_session.sh"
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
+source "$(dirname "$0")/test_session.sh"
+test_session e2e
 
 # All waits together end well before CTest's 60 s.
 wait_deadline_ms=$(($(now_ms) + 45000))
-
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-fail() {
-    echo "e2e: FAILED: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "e2e: program output:" >&2
-        cat "$work/program.log" >&2
-    fi
-    exit 1
-}
 
 xvfb_start "$work" || fail "no X server"
 

@@ -40,7 +40,10 @@ xvfb_start() {
     cookie=$(mcookie)
     XAUTHORITY="$work/xauthority"
     xauth -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
-    Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 \
+    # -noreset: a server whose last client leaves resets itself, and a client
+    # arriving meanwhile is turned away; the check below and the program's own
+    # display check each connect and leave just before the program connects.
+    Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset -screen 0 1280x1024x24 \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     if ! wait_until 10 test -s "$work/display"; then
@@ -51,6 +54,12 @@ xvfb_start() {
     xauth -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null
     export DISPLAY XAUTHORITY
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # On a busy machine the number can come before the server takes clients.
+    server_answers() { xdo getdisplaygeometry >/dev/null 2>&1; }
+    if ! wait_until 10 server_answers; then
+        echo "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")" >&2
+        return 1
+    fi
 }
 
 # X clients that could block are given at most 5 s.

@@ -16,7 +16,7 @@ class ScratchFolder : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(scratch_.isValid()); }
 
     std::filesystem::path folder(const std::string& name) {
-        const std::filesystem::path path = root() / name;
+        std::filesystem::path path = root() / name;
         std::filesystem::create_directories(path);
         return path;
     }

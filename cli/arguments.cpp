@@ -1,0 +1,221 @@
+#include "cli/arguments.h"
+
+#include <optional>
+
+#include "cli/quoted.h"
+#include "cli/scale_names.h"
+
+namespace {
+
+constexpr std::string_view kStandardInput = "-";
+constexpr std::string_view kEndOfOptions = "--";
+
+Request Only(Action action) {
+    Request request;
+    request.action = action;
+    return request;
+}
+
+Request HelpFor(const Command* command) {
+    Request request = Only(Action::Help);
+    request.command = command;
+    return request;
+}
+
+bool IsHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// "-" alone and negative numbers ("-2.5", "-.5", "-3 1/2") are values.
+bool IsOption(std::string_view argument) {
+    if (argument.size() < 2 || argument.front() != '-') {
+        return false;
+    }
+    const char second = argument[1];
+    return !((second >= '0' && second <= '9') || second == '.');
+}
+
+std::string NamesOf(const CommandOption& option) {
+    std::string names;
+    for (const OptionValue& value : option.values) {
+        names.append(names.empty() ? "" : ", ").append(value.name);
+    }
+    return names;
+}
+
+// Reads the command's options, its values and the list options from the
+// arguments after the command's name.
+class CommandLine {
+  public:
+    CommandLine(const Command& command, std::span<const std::string_view> arguments)
+        : command_(command), arguments_(arguments) {
+        request_.action = Action::Convert;
+        request_.command = &command;
+        request_.choices = DefaultChoices(command);
+    }
+
+    std::variant<Request, UsageError> Parse() {
+        bool optionsEnded = false;
+        for (position_ = 0; position_ < arguments_.size(); ++position_) {
+            const std::string_view argument = arguments_[position_];
+            if (optionsEnded || !IsOption(argument)) {
+                request_.values.push_back(argument);
+            } else if (argument == kEndOfOptions) {
+                optionsEnded = true;
+            } else if (IsHelp(argument)) {
+                return HelpFor(&command_);
+            } else if (argument == "--version") {
+                return Only(Action::Version);
+            } else if (!ReadOption(argument)) {
+                return *error_;
+            }
+        }
+        if (!SettleValues()) {
+            return *error_;
+        }
+        return request_;
+    }
+
+  private:
+    bool Fail(std::string message) {
+        error_ = UsageError{std::move(message), &command_};
+        return false;
+    }
+
+    // The value of the option at position_: after "=" or the next argument.
+    std::optional<std::string_view> TakeOptionValue(std::optional<std::string_view> attached) {
+        if (attached) {
+            return attached;
+        }
+        if (position_ + 1 >= arguments_.size()) {
+            return std::nullopt;
+        }
+        return arguments_[++position_];
+    }
+
+    bool ReadOption(std::string_view argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string_view flag = argument.substr(0, equals);
+        const std::optional<std::string_view> attached =
+            equals == std::string_view::npos ? std::nullopt
+                                             : std::optional(argument.substr(equals + 1));
+        if (flag == "--tsv") {
+            request_.tsv = true;
+            return !attached || Fail("option '--tsv' takes no value");
+        }
+        if (flag == "--input") {
+            const auto file = TakeOptionValue(attached);
+            if (!file || file->empty()) {
+                return Fail("option '--input' needs a FILE");
+            }
+            request_.inputFile = *file;
+            listFromFile_ = true;
+            return true;
+        }
+        for (const CommandOption& option : command_.options) {
+            if (option.flag == flag) {
+                return ReadCommandOption(option, attached);
+            }
+        }
+        return Fail("unknown option " + Quoted(flag) + " for " + std::string(command_.name));
+    }
+
+    bool ReadCommandOption(const CommandOption& option, std::optional<std::string_view> attached) {
+        const std::string flag(option.flag);
+        if (option.kind == OptionKind::Switch) {
+            request_.choices.*option.field = option.values[1].index;
+            return !attached || Fail("option '" + flag + "' takes no value");
+        }
+        const auto value = TakeOptionValue(attached);
+        if (option.kind == OptionKind::Scale) {
+            if (!value) {
+                return Fail("option '" + flag + "' needs a scale: " + ScaleNamesHelp() + " or 1:R");
+            }
+            const ScaleReading scale = ReadScale(*value);
+            if (!scale.problem.empty()) {
+                return Fail(Quoted(*value) + " is not a scale for '" + flag +
+                            "': " + scale.problem);
+            }
+            request_.choices.*option.field = scale.index;
+            request_.customRatios[option.customBox] = scale.customRatio;
+            return true;
+        }
+        if (!value) {
+            return Fail("option '" + flag + "' needs a value (" + NamesOf(option) + ")");
+        }
+        for (const OptionValue& name : option.values) {
+            if (name.name == *value) {
+                request_.choices.*option.field = name.index;
+                return true;
+            }
+        }
+        return Fail(Quoted(*value) + " is not a value of '" + flag + "' (" + NamesOf(option) + ")");
+    }
+
+    bool SettleValues() {
+        const auto& values = request_.values;
+        const bool listFromStandardInput = values.size() == 1 && values[0] == kStandardInput;
+        if (listFromFile_ && !values.empty()) {
+            return Fail("--input reads the values from a file: give no VALUE as well");
+        }
+        if (listFromFile_ || listFromStandardInput) {
+            request_.action = Action::ConvertList;
+            request_.values.clear();
+            return true;
+        }
+        if (request_.tsv) {
+            return Fail("--tsv is for lists: give '-' or --input FILE");
+        }
+        for (const std::string_view value : values) {
+            if (value == kStandardInput) {
+                return Fail("'-' reads a list from standard input and stands alone");
+            }
+        }
+        const std::string expected =
+            std::string(command_.name) + " takes " + ValueSynopsis(command_);
+        if (values.size() < command_.requiredValues) {
+            return Fail("missing value: " + expected);
+        }
+        if (values.size() > command_.values.size()) {
+            return Fail("too many values: " + expected +
+                        "; put a mixed number in quotes, as in \"5 1/2\"");
+        }
+        return true;
+    }
+
+    const Command& command_;
+    std::span<const std::string_view> arguments_;
+    std::size_t position_ = 0;
+    Request request_;
+    bool listFromFile_ = false;
+    std::optional<UsageError> error_;
+};
+
+}  // namespace
+
+Globals DefaultChoices(const Command& command) {
+    Globals choices;
+    for (const CommandOption& option : command.options) {
+        choices.*option.field = DefaultIndex(option);
+    }
+    return choices;
+}
+
+std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> arguments) {
+    if (arguments.empty()) {
+        return UsageError{"no command given"};
+    }
+    const std::string_view first = arguments.front();
+    if (IsHelp(first)) {
+        return HelpFor(nullptr);
+    }
+    if (first == "--version") {
+        return Only(Action::Version);
+    }
+    const Command* command = FindCommand(first);
+    if (command == nullptr) {
+        return UsageError{(IsOption(first) ? "unknown option " : "unknown command ") +
+                          Quoted(first)};
+    }
+    return CommandLine(*command, arguments.subspan(1)).Parse();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/conversion_state.h"
+
+// The commands of drubin-convert, one per page of the window: the values each
+// takes, its options (the page's option groups) and the page arithmetic that
+// converts. Only data and the calls into the arithmetic live here.
+
+enum class ValueKind {
+    Number,         // a number, fraction or mixed number (see value_reading.h)
+    FractionEntry,  // an entry of the fraction list of "Feet and Inches to Metric"
+};
+
+struct ValueSlot {
+    std::string_view name;  // as the help writes it: "LENGTH", "INCHES"
+    ValueKind kind = ValueKind::Number;
+};
+
+enum class OptionKind {
+    Choice,  // --name VALUE, one of the listed names
+    Switch,  // --name alone
+    Scale,   // --name NAME: a listed scale, or a custom ratio 1:R
+};
+
+// A name on the command line and the option Index of the window it stands for.
+struct OptionValue {
+    std::string_view name;
+    Choice index;
+};
+
+struct CommandOption {
+    std::string_view flag;  // "--from"
+    OptionKind kind;
+    Choice Globals::*field;        // the choice the option sets
+    std::string_view windowArray;  // the page's option array it stands for
+    // Choice: every name, the default first. Switch: the Index without the
+    // flag (the default), then the Index with it. Scale: none; the names come
+    // from the scale table, the default is the scale pages' start scale.
+    std::span<const OptionValue> values;
+    std::size_t customBox = 0;  // Scale: which custom ratio box a custom ratio goes to
+    std::string_view meaning;   // one line of help
+};
+
+// The default Index of an option: what the page shows selected on entry.
+Choice DefaultIndex(const CommandOption& option);
+
+inline constexpr std::size_t kMostValues = 3;
+inline constexpr std::size_t kCustomBoxes = 2;
+
+// The texts one conversion hands to the page arithmetic: the values in the
+// command's order ("" for one left out) and the custom ratio boxes.
+struct CommandTexts {
+    std::array<std::string_view, kMostValues> values{};
+    std::array<std::string_view, kCustomBoxes> customRatios{};
+};
+
+// The page arithmetic: the text of the page's result box after Convert.
+using ConvertFunction = std::string (*)(const Globals& choices, const CommandTexts& texts);
+
+struct Command {
+    std::string_view name;       // "to-scale"
+    std::string_view pageTitle;  // the caption of the window's tab: "1:1 to Model RR Scale"
+    std::string_view summary;    // one line of help
+    std::span<const ValueSlot> values;
+    std::size_t requiredValues;
+    std::span<const CommandOption> options;
+    ConvertFunction convert;
+    // Whether the page leaves its result empty for a value that rounds to
+    // nothing (the scale and weight pages); elsewhere an empty result means
+    // that the arithmetic left the range of numbers.
+    bool showsNothingWhenTiny;
+    std::span<const std::string_view> example;  // the values and options of an example
+};
+
+std::span<const Command> Commands();
+
+// The command's values as the help writes them: "FEET [INCHES [FRACTION]]".
+std::string ValueSynopsis(const Command& command);
+
+// The command of that name, or none.
+const Command* FindCommand(std::string_view name);

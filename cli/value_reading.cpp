@@ -1,0 +1,146 @@
+#include "cli/value_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/fraction_texts.h"
+#include "engine/number_text.h"
+
+namespace {
+
+constexpr std::string_view kEmpty = "is empty";
+constexpr std::string_view kNotANumber = "is not a number, a fraction or a mixed number";
+constexpr std::string_view kZeroDenominator = "has a denominator of 0";
+constexpr std::string_view kOutOfRange = "lies beyond the range of numbers";
+constexpr std::string_view kNotListed =
+    "is not one of the listed fractions: (none), 1/32, 1/16, 3/32 ... 15/16, 31/32";
+
+constexpr std::string_view kNoFraction = "(none)";
+constexpr int kThirtySeconds = 32;
+
+enum class Sign { Allowed, Refused };
+
+// One number of the window's syntax, with no blank inside or around it: the
+// window's leading-number parse drops blanks wherever they are, so "1 000"
+// would be read as 1000 there.
+struct Number {
+    std::optional<double> value;  // none when the text is no number or too large
+    bool tooLarge = false;        // a number, but beyond the double range
+};
+
+// Spaces and tabs; every list and command line holds values among them.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+Number ReadNumber(std::string_view text, Sign sign) {
+    if (text.empty() || std::any_of(text.begin(), text.end(), IsBlank)) {
+        return {};
+    }
+    if (sign == Sign::Refused && (text.front() == '-' || text.front() == '+')) {
+        return {};
+    }
+    if (const std::optional<double> value = StrictNumber(text)) {
+        return {value};
+    }
+    // StrictNumber has no value for a wrong syntax nor for a value beyond the
+    // double range. The syntax does not depend on which digits are written, and
+    // with all of them 0 no value is too large: that tells the two apart.
+    std::string zeroed(text);
+    std::replace_if(
+        zeroed.begin(), zeroed.end(), [](char c) { return c >= '1' && c <= '9'; }, '0');
+    return {std::nullopt, StrictNumber(zeroed).has_value()};
+}
+
+ValueCheck Refused(std::string_view text, std::string_view problem) {
+    return {text, problem};
+}
+
+// The problem of a number that did not read, or none.
+std::string_view ProblemOf(const Number& number) {
+    if (number.value) {
+        return {};
+    }
+    return number.tooLarge ? kOutOfRange : kNotANumber;
+}
+
+// "N/D", or "W N/D" with the whole part W: the window reads it as W plus N/D,
+// a negative W extended by the fraction ("-3 1/2" is -3.5).
+ValueCheck CheckFraction(std::string_view text, std::size_t slash) {
+    const std::string_view beforeSlash = text.substr(0, slash);
+    const std::size_t space = beforeSlash.find(' ');
+    const bool mixed = space != std::string_view::npos;
+    const Number whole =
+        mixed ? ReadNumber(beforeSlash.substr(0, space), Sign::Allowed) : Number{0.0};
+    // One or more spaces part the whole part from the numerator.
+    const std::size_t numeratorStart = mixed ? beforeSlash.find_first_not_of(' ', space) : 0;
+    const std::string_view numeratorText = numeratorStart == std::string_view::npos
+                                               ? std::string_view{}
+                                               : beforeSlash.substr(numeratorStart);
+    const Number numerator = ReadNumber(numeratorText, mixed ? Sign::Refused : Sign::Allowed);
+    const Number denominator = ReadNumber(text.substr(slash + 1), Sign::Refused);
+    for (const Number* part : {&whole, &numerator, &denominator}) {
+        if (const std::string_view problem = ProblemOf(*part); !problem.empty()) {
+            return Refused(text, problem);
+        }
+    }
+    if (*denominator.value == 0) {
+        return Refused(text, kZeroDenominator);
+    }
+    const double fraction = *numerator.value / *denominator.value;
+    const double sum =
+        std::signbit(*whole.value) ? *whole.value - fraction : *whole.value + fraction;
+    if (!std::isfinite(fraction) || !std::isfinite(sum)) {
+        return Refused(text, kOutOfRange);
+    }
+    return {text, {}};
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+ValueCheck CheckNumber(std::string_view value) {
+    const std::string_view text = TrimBlanks(value);
+    if (text.empty()) {
+        return Refused(text, kEmpty);
+    }
+    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
+        return CheckFraction(text, slash);
+    }
+    return CheckPlainNumber(text);
+}
+
+ValueCheck CheckPlainNumber(std::string_view value) {
+    const std::string_view text = TrimBlanks(value);
+    if (text.empty()) {
+        return Refused(text, kEmpty);
+    }
+    return {text, ProblemOf(ReadNumber(text, Sign::Allowed))};
+}
+
+ValueCheck CheckFractionEntry(std::string_view value) {
+    const std::string_view text = TrimBlanks(value);
+    if (text.empty()) {
+        return Refused(text, kEmpty);
+    }
+    if (text == kNoFraction) {
+        return {text, {}};
+    }
+    for (int k = 1; k < kThirtySeconds; ++k) {
+        if (text == ThirtySecondsText(k)) {
+            return {text, {}};
+        }
+    }
+    return Refused(text, kNotListed);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+// What the command line accepts as a value, and nothing more: the texts the
+// window reads exactly as typed. The window reads any text, taking "12abc" as
+// 12 and "abc" as 0; a command line that did the same would print a number
+// for a typing mistake.
+
+// A value text less the spaces and tabs around it.
+std::string_view TrimBlanks(std::string_view text);
+
+// One value, judged. `text` is the value less the blanks around it, the text
+// to hand to the page's arithmetic; `problem` says why it is refused ("is not
+// a number, a fraction or a mixed number") and is empty when it is accepted.
+struct ValueCheck {
+    std::string_view text;
+    std::string_view problem;
+};
+
+// A number the window reads: a number ("3", "-2.5", ".5", "1.5E3", "1D3"), a
+// fraction ("3/4", "-3/4") or a mixed number ("5 1/2", "-3 1/2", one or more
+// spaces between the whole part and the fraction). The whole part and a lone
+// fraction's numerator may carry a sign; a mixed number's numerator and every
+// denominator are unsigned, and no blank stands next to the "/". Refused as
+// well: a denominator of 0, and a number, quotient or sum beyond the double
+// range, all of which the window reads as something other than what was typed.
+ValueCheck CheckNumber(std::string_view value);
+
+// A number alone, as CheckNumber reads it but without a fraction.
+ValueCheck CheckPlainNumber(std::string_view value);
+
+// An entry of the fraction list of "Feet and Inches to Metric": "(none)" or
+// one of "1/32" .. "31/32" in lowest terms, as the list writes them.
+ValueCheck CheckFractionEntry(std::string_view value);

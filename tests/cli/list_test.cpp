@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/converter_run.h"
+#include "tests/support/row_name.h"
+
+// Lists: one output line for every input line, in order, whatever the lines hold.
+namespace {
+
+struct ListCase : NamedRow {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err = {};
+    int status = 0;
+};
+
+const std::string kNotANumber = " is not a number, a fraction or a mixed number\n";
+const std::string kHundredCm = "39 and 3/8 inches\n";
+const std::string kTooLong = "longer than 1048576 bytes; not converted\n";
+
+const std::vector<ListCase>& ListCases() {
+    static const std::vector<ListCase> cases{
+        {"EveryLineInOrder",
+         {"metric", "-"},
+         "100\n2.54\n7 1/2\n",
+         kHundredCm + "1 inch\n3 inches\n"},
+        {"OptionsApplyToEveryLine",
+         {"temperature", "--from", "f", "-"},
+         "212\n-40\n",
+         "100 degrees C\n-40 degrees C\n"},
+        {"CommasSeparateValues",
+         {"feet-inches", "-"},
+         "3, 5 1/2, 3/8\n5,6\n",
+         "106.36 centimeters\n167.64 centimeters\n"},
+        {"TabsSeparateValues",
+         {"weight", "-"},
+         "1\t0\n3\t4\n",
+         "453.6 grams\n1 kilogram 474.2 grams\n"},
+        {"TrailingBlanksLeftOut", {"weight", "--from", "kg", "-"}, "1\n", "2 pounds 3.27 ounces\n"},
+        {"TableRepeatsTheInput",
+         {"feet-inches", "--tsv", "-"},
+         "5, 6\n3, 5 1/2, 3/8\n",
+         "5, 6\t167.64 centimeters\n3, 5 1/2, 3/8\t106.36 centimeters\n"},
+        {"CommentsAndBlankLinesCopied",
+         {"metric", "--tsv", "-"},
+         "# length in cm\n\n100\n  \t\n#100\n",
+         "# length in cm\n\n100\t" + kHundredCm + "  \t\n#100\n"},
+        {"FailedLineLeftEmptyAndTheListGoesOn",
+         {"metric", "-"},
+         "100\nabc\n2.54\n",
+         kHundredCm + "\n1 inch\n",
+         "line 2: \"abc\"" + kNotANumber,
+         1},
+        {"FailedLineInTableKeepsItsInput",
+         {"metric", "--tsv", "-"},
+         "12abc\n100\n",
+         "12abc\t\n100\t" + kHundredCm,
+         "line 1: \"12abc\"" + kNotANumber,
+         1},
+        {"EveryFailedLineNamed",
+         {"to-scale", "-"},
+         "0\n1\n1e400\n",
+         "\n17/32 inch\n\n",
+         "line 1: \"0\": the result rounds to nothing\nline 3: \"1e400\" lies beyond the range of "
+         "numbers\n",
+         1},
+        {"TooManyValuesInALine",
+         {"metric", "-"},
+         "1,5\n",
+         "\n",
+         "line 1: too many values: metric takes at most 1, separated by commas or tabs\n",
+         1},
+        {"EmptyValueBetweenCommas",
+         {"feet-inches", "-"},
+         "5,,3/8\n",
+         "\n",
+         "line 1: \"\" is empty\n",
+         1},
+        {"WindowsLineEnds", {"metric", "-"}, "100\r\n2.54\r\n", kHundredCm + "1 inch\n"},
+        {"LastLineWithoutLineEnd", {"metric", "-"}, "2.54\n100", "1 inch\n" + kHundredCm},
+        {"EmptyList", {"metric", "-"}, "", ""},
+        {"InvalidUtf8",
+         {"metric", "-"},
+         "\xff\xfe\n100\n",
+         "\n" + kHundredCm,
+         "line 1: \"\\xFF\\xFE\"" + kNotANumber,
+         1},
+        {"NulBytes",
+         {"metric", "-"},
+         std::string("1\0000\n100\n", 8),
+         "\n" + kHundredCm,
+         "line 1: \"1\\x000\"" + kNotANumber,
+         1},
+        {"LineOfMegabytes",
+         {"metric", "-"},
+         std::string(3 << 20, '1') + "\n100\n",
+         "\n" + kHundredCm,
+         "line 1: " + kTooLong,
+         1},
+        {"LineOfMegabytesInTable",
+         {"metric", "--tsv", "-"},
+         "100\n" + std::string(3 << 20, '1') + "\n100\n",
+         "100\t" + kHundredCm + "\t\n100\t" + kHundredCm,
+         "line 2: " + kTooLong,
+         1},
+        {"DashAsInputFileIsStandardInput", {"metric", "--input", "-"}, "100\n", kHundredCm},
+    };
+    return cases;
+}
+
+class Lists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(Lists, GiveOneLineForEveryLine) {
+    const ListCase& row = GetParam();
+    const ConverterRun run = RunConverter(row.arguments, row.input);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.status, row.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardInput, Lists, ::testing::ValuesIn(ListCases()), RowName());
+
+TEST(ListFile, IsReadLikeStandardInput) {
+    const TemporaryFolder folder;
+    const auto file = folder.Write("lengths.txt", "# cm\n100\nabc\n");
+    const ConverterRun run = RunConverter({"metric", "--tsv", "--input", file.string()});
+    EXPECT_EQ(run.out, "# cm\n100\t" + kHundredCm + "abc\t\n");
+    EXPECT_EQ(run.err, "line 3: \"abc\"" + kNotANumber);
+    EXPECT_EQ(run.status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "cli/commands.h"
+#include "pages/converter_pages.h"
+
+namespace {
+
+const PageDescriptor* PageOf(const Command& command) {
+    for (const PageDescriptor* page : ConverterPages()) {
+        if (page->tabCaption == command.pageTitle) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// The Index that page entry selects in an option array, if it selects one.
+std::optional<int> EntryIndex(const PageDescriptor& page, std::string_view array) {
+    for (const Step& step : page.entry) {
+        if ((step.action == StepAction::Choose || step.action == StepAction::Select) &&
+            step.control == array) {
+            return step.index;
+        }
+    }
+    return std::nullopt;
+}
+
+const OptionBinding* BindingOf(const PageDescriptor& page, std::string_view array) {
+    const auto found =
+        std::find_if(page.options.begin(), page.options.end(),
+                     [array](const OptionBinding& binding) { return binding.array == array; });
+    return found == page.options.end() ? nullptr : &*found;
+}
+
+// The number of options in an array: rows of the page, or a column of units or groupings.
+int OptionCount(const PageDescriptor& page, std::string_view array) {
+    for (const OptionColumn* column : {page.blocks.units, page.blocks.groupings}) {
+        if (column != nullptr && column->array == array) {
+            return static_cast<int>(column->captions.size());
+        }
+    }
+    return static_cast<int>(
+        std::count_if(page.rows.begin(), page.rows.end(), [array](const auto& row) {
+            return row.kind == platform::Kind::Option && row.name == array;
+        }));
+}
+
+class CommandOptions : public ::testing::TestWithParam<Command> {};
+
+// Each option stands for an option array of the page, sets the choice that
+// the array's clicks set, and defaults to what page entry selects.
+TEST_P(CommandOptions, DefaultToWhatThePageSelectsOnEntry) {
+    const Command& command = GetParam();
+    const PageDescriptor* page = PageOf(command);
+    ASSERT_NE(page, nullptr) << command.pageTitle;
+    for (const CommandOption& option : command.options) {
+        SCOPED_TRACE(std::string(option.flag));
+        const OptionBinding* binding = BindingOf(*page, option.windowArray);
+        ASSERT_NE(binding, nullptr);
+        EXPECT_EQ(option.field, binding->field);
+        EXPECT_EQ(EntryIndex(*page, option.windowArray), DefaultIndex(option));
+    }
+}
+
+// Every option of a choice array has exactly one name; a switch names both.
+TEST_P(CommandOptions, NameEveryOptionOfTheirArrayOnce) {
+    const Command& command = GetParam();
+    const PageDescriptor* page = PageOf(command);
+    ASSERT_NE(page, nullptr);
+    for (const CommandOption& option : command.options) {
+        if (option.kind == OptionKind::Scale) {
+            continue;  // named from the scale table itself
+        }
+        SCOPED_TRACE(std::string(option.flag));
+        std::set<int> indexes;
+        for (const OptionValue& value : option.values) {
+            EXPECT_TRUE(indexes.insert(value.index).second) << value.name;
+        }
+        const int count = OptionCount(*page, option.windowArray);
+        EXPECT_EQ(static_cast<int>(indexes.size()), count);
+        EXPECT_EQ(indexes.empty() ? -1 : *indexes.rbegin(), count - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CommandOptions,
+                         ::testing::ValuesIn(Commands().begin(), Commands().end()),
+                         [](const auto& info) {
+                             std::string name(info.param.name);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
