@@ -31,11 +31,9 @@ source "$here/xvfb_session.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
-launcher_pid=""
 program_pid=""
 cleanup() {
     stop_process "$program_pid"
-    stop_process "$launcher_pid"
     stop_process "$xvfb_pid"
     rm -rf "$work"
 }
@@ -49,8 +47,8 @@ fail() {
 
 xvfb_start "$work" || fail "no X server"
 
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher_pid=$!
+# The first call starts the accessibility bus through D-Bus activation, as on
+# a desktop; it ends with the session bus.
 bus() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@" >/dev/null 2>&1; }
 wait_until 10 bus org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
 bus org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||

@@ -295,6 +295,19 @@ def convert_by_keyboard(tree, pages):
     print("a11y: Space on Clear, Shift+Tab -> the tab strip")
 
 
+def check_about_box(app, tree):
+    """Help > About, opened through its menu entry's action; OK closes it."""
+    action(tree.node(tree.one(pyatspi.ROLE_MENU_ITEM, MENUS["Help"][0])), "press")()
+    about = Tree(wait_for("the About box", lambda: window(app, "About This Drubin Converter"), 5))
+    buttons = sorted(about.name(index) for index in about.find(pyatspi.ROLE_PUSH_BUTTON))
+    check(buttons == ["OK", "System Info..."], f"the About box's buttons are named {buttons}")
+    labels = {about.name(index) for index in about.find(pyatspi.ROLE_LABEL)}
+    check("Version 4.2.4" in labels, f"the About box does not say its version: {sorted(labels)}")
+    action(about.node(about.one(pyatspi.ROLE_PUSH_BUTTON, "OK")), "press")()
+    wait_for("the About box to close", lambda: not window(app, "About This Drubin Converter"), 5)
+    print("a11y: About box 'About This Drubin Converter' with buttons " + ", ".join(buttons))
+
+
 def main(pid):
     app = wait_for("the program on the accessibility bus", lambda: application(pid), 15)
     check_splash(app)
@@ -308,6 +321,7 @@ def main(pid):
     convert_through_atspi(tree, pages, "1:1 to Model RR Scale", "1:87.1", "Full-size length", "40",
                           "Model scale result", "5 and 1/2 inches")
     convert_by_keyboard(tree, pages)
+    check_about_box(app, tree)
     action(tree.node(tree.one(pyatspi.ROLE_MENU_ITEM, "Exit")), "press")()
 
 

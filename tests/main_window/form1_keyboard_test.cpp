@@ -130,7 +130,7 @@ struct ArrowRow : NamedRow {
 
 class ArrowTest : public Form1KeyboardTest, public ::testing::WithParamInterface<ArrowRow> {
   protected:
-    std::vector<int> selectedMembers(const char* array) const {
+    std::vector<int> selectedMembers(const char* array) {
         std::vector<int> selected;
         for (int index = 0; index <= kCustomScaleIndex; ++index) {
             const auto* option = window().widget()->findChild<QRadioButton*>(

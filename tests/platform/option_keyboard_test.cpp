@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/window.h"
@@ -166,6 +168,12 @@ struct ArrowCase : NamedRow {
 
 class ArrowKeyTest : public OptionKeyboardTest, public ::testing::WithParamInterface<ArrowCase> {};
 
+int MemberCount(std::string_view array) {
+    return static_cast<int>(std::count_if(
+        kControls.begin(), kControls.end(),
+        [array](const ControlSpec& row) { return row.kind == Kind::Option && row.name == array; }));
+}
+
 const ArrowCase kArrows[] = {
     {{"DownSelectsTheNextOption"}, "Unit", 1, Qt::Key_Down, 2},
     {{"RightSelectsTheNextOption"}, "Unit", 1, Qt::Key_Right, 2},
@@ -190,7 +198,7 @@ TEST_P(ArrowKeyTest, SelectsFocusesAndRunsTheHandlerAsAClickDoes) {
     const std::string name = std::string(row.array) + "(" + std::to_string(row.to) + ")";
     EXPECT_EQ(clicks, std::vector<std::string>{name});
     EXPECT_EQ(focused().toStdString(), name);
-    for (int index = 0; index <= 2; ++index) {
+    for (int index = 0; index < MemberCount(row.array); ++index) {
         EXPECT_EQ(options.isSelected(index), index == row.to) << index;
     }
 }

@@ -116,7 +116,8 @@ TEST(TwoLineTabWidgetTest, TheTabInFrontShowsTheKeyboardFocus) {
 
     box->setFocus();
     const QImage unfocused = bar->grab().toImage();
-    bar->setFocus();
+    // By the keyboard: styles mark only a focus that the keyboard moved.
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(bar->hasFocus());
     const QImage focused = bar->grab().toImage();
 
