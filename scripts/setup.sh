@@ -6,6 +6,7 @@
 #   bench     build and run the benchmarks
 #   package   build the Debian package and check it with lintian
 #   lint      run clang-tidy over the sources
+#   fuzz      build and run the fuzz targets (clang, libFuzzer, the symbolizer)
 # The test purpose also makes the comma-decimal locale the locale test needs.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
@@ -33,6 +34,8 @@ bench_packages=(libbenchmark-dev time procps valgrind units)
 # which of its files are programs.
 package_packages=(dpkg-dev file lintian)
 lint_packages=(clang-tidy)
+# libFuzzer comes with clang's runtime; llvm brings the symbolizer.
+fuzz_packages=(clang libclang-rt-dev llvm)
 
 [ $# -gt 0 ] || set -- program test bench package
 packages=()
@@ -44,7 +47,8 @@ for purpose in "$@"; do
     bench) packages+=("${bench_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
     lint) packages+=("${lint_packages[@]}") ;;
-    *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package or lint)" >&2; exit 2 ;;
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package, lint or fuzz)" >&2; exit 2 ;;
   esac
 done
 # One dpkg query and one awk keep this fast when nothing is missing; a

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
-#include "engine/mixed_number.h"
-#include "engine/number_text.h"
+#include "tests/support/number_properties.h"
 
 namespace {
 
@@ -24,36 +21,8 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
     return text;
 }
 
-bool ContainsNonNumberWord(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
-}
-
-// A text a number was written as: reads back strictly and writes the same.
-void ExpectReadableNumberText(const std::string& written, const std::string& source) {
-    ASSERT_FALSE(ContainsNonNumberWord(written)) << source;
-    const std::optional<double> reread = StrictNumber(written);
-    ASSERT_TRUE(reread.has_value()) << "\"" << written << "\" from \"" << source << "\"";
-    ASSERT_EQ(NumberText(*reread), written) << source;
-}
-
 void CheckInvariants(const std::string& text) {
-    const double leading = LeadingNumber(text);
-    ASSERT_TRUE(std::isfinite(leading)) << text;
-    ExpectReadableNumberText(NumberText(leading), text);
-
-    // The strict conversion, where it succeeds, agrees with the leading-number parse.
-    if (const std::optional<double> strict = StrictNumber(text)) {
-        ASSERT_EQ(*strict, leading) << text;
-    }
-
-    const std::string rewritten = ParseMixedNumber(text);
-    if (text.find('/') == std::string::npos) {
-        ASSERT_EQ(rewritten, text);
-    } else {
-        ExpectReadableNumberText(rewritten, text);
-    }
+    ASSERT_EQ(TypedTextFault(text), std::nullopt) << Quoted(text);
 }
 
 TEST(RandomTextsTest, ShortTextsKeepEveryInvariant) {

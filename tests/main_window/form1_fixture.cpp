@@ -63,7 +63,18 @@ void Form1Fixture::ClickButton(std::string_view name) {
 void Form1Fixture::Type(std::string_view box, const QString& text) {
     QLineEdit* edit = Box(box);
     edit->clear();
-    QTest::keyClicks(edit, text);
+    TypeOnKeyboard(edit, text);
+}
+
+void TypeOnKeyboard(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(widget, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
 }
 
 QString Form1Fixture::FocusName() const {

@@ -55,3 +55,7 @@ class Form1Fixture : public ::testing::Test {
 
 // "BtnClear(2)": the objectName of a member of a control array.
 std::string MemberName(std::string_view array, int index);
+
+// Key presses for each character of text; a character beyond ASCII comes as
+// the text of a key the keyboard has no name for, as an input method sends it.
+void TypeOnKeyboard(QWidget* widget, const QString& text);

@@ -5,8 +5,8 @@
 
 #include "tests/shell/about/about_box_fixture.h"
 
-// Built twice: as an ordinary test and with AddressSanitizer, whose leak
-// check at exit reports any box, window or handler that was never freed.
+// In the sanitized build LeakSanitizer's check at exit also reports any box,
+// window or handler that was never freed.
 
 namespace about::testing {
 namespace {
