@@ -89,18 +89,19 @@ constexpr std::array<FamilyPlace, 8> kFamilyPlaces{{
     {kCustomFamily, true, 2860, 600},
 }};
 
-// A family with one scale shows it at 240; the several scales of "Large"
-// stand one below the other.
-constexpr int kSingleOptionTop = 240;
-constexpr int kStackedOptionTop = 250;
+// A family with one scale shows it just below the frame's line, which Qt
+// draws under the caption; the several scales of "Large" stand one below the
+// other from there.
+constexpr int kSingleOptionTop = 285;
+constexpr int kStackedOptionTop = 285;
 constexpr int kStackedOptionStep = 320;
-constexpr Rect kCustomOption{120, 240, 460, 255};
+constexpr Rect kCustomOption{120, 285, 460, 255};
 // The custom box starts a little right of its design place (560): Qt's
 // option indicator is wider and would push "1:" under the box. The box
 // reaches as far right as before, or a little further. It stands level with
-// "1:" rather than at 215, where it sat on the frame's line.
+// "1:", below the frame's line.
 constexpr int kCustomBoxLeft = 600;
-constexpr int kCustomBoxTop = 240;
+constexpr int kCustomBoxTop = 285;
 constexpr int kCustomBoxHeight = 285;
 
 int ScalesInFamily(std::string_view family) {

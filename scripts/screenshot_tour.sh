@@ -18,22 +18,8 @@ done
 [ -x "$program" ] || { echo "No program at $program: build it first (make build)." >&2; exit 1; }
 mkdir -p "$pictures"
 
-source "$root/tests/e2e/xvfb_session.sh"
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "screenshot tour: $*" >&2
-    exit 1
-}
+source "$root/tests/e2e/test_session.sh"
+test_session "screenshot tour"
 
 # photograph <window> <name>: the window alone, as a small PNG.
 photograph() {
@@ -129,6 +115,4 @@ photograph "$(about_window)" about
 keys Escape
 
 exit_by_file_menu "$program_pid" || fail "Alt+F did not open the File menu"
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_until 10 program_ended || fail "File > Exit did not end the program"
-program_pid=""
+expect_clean_exit "File > Exit"

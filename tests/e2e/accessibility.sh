@@ -27,23 +27,8 @@ if [ -z "${DRUBIN_A11Y_SESSION:-}" ]; then
     DRUBIN_A11Y_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-source "$here/xvfb_session.sh"
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    stop_process "$program_pid"
-    stop_process "$xvfb_pid"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "a11y: FAILED: $*" >&2
-    [ -s "$work/program.log" ] && { echo "a11y: program output:" >&2; cat "$work/program.log" >&2; }
-    exit 1
-}
+source "$here/test_session.sh"
+test_session a11y
 
 xvfb_start "$work" || fail "no X server"
 
@@ -59,10 +44,5 @@ program_pid=$!
 
 timeout 75 "$python" "$here/accessibility_check.py" "$program_pid" || fail "see above"
 
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_until 10 program_ended || fail "File > Exit through AT-SPI did not end the program"
-wait "$program_pid"
-status=$?
-program_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status"
+expect_clean_exit "File > Exit through AT-SPI"
 echo "a11y: File > Exit through AT-SPI, exit status 0"

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -17,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +37,10 @@
 namespace {
 
 using Faults = std::set<std::string>;
+
+// Logical pixels from a frame's right end to where its line is looked for:
+// inside the rounded corners, clear of the vertical line.
+constexpr int kColumnFromRightEnd = 6;
 
 std::string Describe(const QWidget* control, const QString& caption, QSize needed, QRect shown) {
     return platform::ToStdString(control->objectName()) + " \"" + platform::ToStdString(caption) +
@@ -157,14 +164,33 @@ Faults CaptionFaults(const QWidget* window) {
     return faults;
 }
 
-// The frame around the contents that a style draws for a frame with a
-// caption: it keeps the same margin inside the line on every side.
-QRect FrameLine(const QGroupBox* frame) {
+// Where the style draws the line of a frame with a caption. Each style puts
+// it below the caption by a rule of its own, so it is looked for in a drawing
+// of the frame alone: down and up a column near the right end, clear of the
+// caption at the left.
+QRect DrawnFrameLine(const QGroupBox* frame) {
+    const qreal ratio = frame->devicePixelRatioF();
+    QImage drawing(frame->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    QPainter painter(&drawing);
     const QStyleOptionGroupBox option = GroupBoxOption(frame);
-    const QRect contents = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                                          QStyle::SC_GroupBoxContents, frame);
-    const int margin = contents.left();
-    return contents.adjusted(-margin, -margin, margin, margin);
+    frame->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, frame);
+    painter.end();
+
+    const int column = drawing.width() - static_cast<int>(std::ceil(kColumnFromRightEnd * ratio));
+    const auto drawn = [&](int row) { return qAlpha(drawing.pixel(column, row)) > 0; };
+    int top = 0;
+    while (top < drawing.height() && !drawn(top)) {
+        ++top;
+    }
+    int bottom = drawing.height() - 1;
+    while (bottom > top && !drawn(bottom)) {
+        --bottom;
+    }
+    const int topLine = static_cast<int>(std::floor(top / ratio));
+    const int bottomLine = static_cast<int>(std::ceil(bottom / ratio));
+    return {0, topLine, frame->width(), bottomLine - topLine + 1};
 }
 
 // The frame with a caption nearest above a control, or none.
@@ -200,7 +226,7 @@ Faults FramingFaults(const QWidget* window) {
             dynamic_cast<const platform::LineWidget*>(control)) {
             continue;
         }
-        const QRect inside = FrameLine(frame).adjusted(1, 1, -1, -1);
+        const QRect inside = DrawnFrameLine(frame).adjusted(1, 1, -1, -1);
         const QRect place = DrawnPart(control, frame);
         if (!inside.contains(place)) {
             faults.insert(platform::ToStdString(control->objectName()) + " in " +
