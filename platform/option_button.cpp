@@ -43,9 +43,10 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
 }
 
 // QAbstractButton would make this option the Tab stop of its button group
-// here, whatever its selection; the group's own rule stays in force.
+// here, whatever its selection; the group's own rule stays in force. Passing
+// over QAbstractButton's handler is the point.
 void OptionButton::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    QWidget::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace platform
