@@ -1,6 +1,9 @@
 #include "main_window/form1_grids.h"
 
 #include <array>
+#include <cctype>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/scale_tables.h"
@@ -9,6 +12,28 @@
 namespace {
 
 using namespace page_rows;
+
+// The name a screen reader speaks for a control of a block: `name` itself,
+// or after the block's qualifier, "From 1:24", where another block of the
+// page has the same captions. Kept for as long as the layout rows point at it.
+std::string_view Spoken(std::string_view qualifier, std::string_view name) {
+    if (qualifier.empty()) {
+        return name;
+    }
+    static std::set<std::string, std::less<>> names;
+    std::string spoken = std::string(qualifier) + ' ' + std::string(name);
+    const std::size_t first = qualifier.size() + 1;
+    spoken[first] = static_cast<char>(std::tolower(static_cast<unsigned char>(spoken[first])));
+    return *names.insert(std::move(spoken)).first;
+}
+
+ControlSpec SpokenOption(std::string_view array, int index, std::string_view container,
+                         std::string_view caption, Rect rect, bool selected,
+                         std::string_view qualifier, std::string_view name) {
+    ControlSpec option = Option(array, index, container, caption, rect, selected);
+    option.accessibleName = Spoken(qualifier, name);
+    return option;
+}
 
 constexpr int kOptionLeft = 120;
 constexpr int kOptionHeight = 255;
@@ -23,9 +48,11 @@ void AppendColumn(std::vector<ControlSpec>& rows, std::string_view holder,
                   const OptionColumn& column) {
     rows.push_back(PageFrame(column.frame, holder, column.caption, column.rect));
     for (int index = 0; index < static_cast<int>(column.captions.size()); ++index) {
-        rows.push_back(Option(column.array, index, column.frame, column.captions[index],
-                              {kOptionLeft, column.tops[index], column.optionWidth, kOptionHeight},
-                              index == kStartingColumnOption));
+        const std::string_view caption = column.captions[index];
+        rows.push_back(
+            SpokenOption(column.array, index, column.frame, caption,
+                         {kOptionLeft, column.tops[index], column.optionWidth, kOptionHeight},
+                         index == kStartingColumnOption, column.spokenAs, caption));
         if (index == kLastImperialOption) {
             const Separator& line = column.separator;
             constexpr int kLineLeft = 30;
@@ -62,17 +89,19 @@ constexpr std::array<FamilyPlace, 8> kFamilyPlaces{{
     {kCustomFamily, true, 2860, 600},
 }};
 
-// A family with one scale shows it at 240; the several scales of "Large"
-// stand one below the other.
-constexpr int kSingleOptionTop = 240;
-constexpr int kStackedOptionTop = 250;
+// A family with one scale shows it just below the frame's line, which Qt
+// draws under the caption; the several scales of "Large" stand one below the
+// other from there.
+constexpr int kSingleOptionTop = 285;
+constexpr int kStackedOptionTop = 285;
 constexpr int kStackedOptionStep = 320;
-constexpr Rect kCustomOption{120, 240, 460, 255};
+constexpr Rect kCustomOption{120, 285, 460, 255};
 // The custom box starts a little right of its design place (560): Qt's
 // option indicator is wider and would push "1:" under the box. The box
-// reaches as far right as before, or a little further.
+// reaches as far right as before, or a little further. It stands level with
+// "1:", below the frame's line.
 constexpr int kCustomBoxLeft = 600;
-constexpr int kCustomBoxTop = 215;
+constexpr int kCustomBoxTop = 285;
 constexpr int kCustomBoxHeight = 285;
 
 int ScalesInFamily(std::string_view family) {
@@ -93,20 +122,23 @@ void AppendFamilyOptions(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
         }
         const int top =
             stacked ? kStackedOptionTop + kStackedOptionStep * position : kSingleOptionTop;
-        rows.push_back(Option(grid.array, index, familyFrame, kScales[index].caption,
-                              {kOptionLeft, top, optionWidth, kOptionHeight},
-                              index == kStartScale));
+        const std::string_view caption = kScales[index].caption;
+        rows.push_back(SpokenOption(grid.array, index, familyFrame, caption,
+                                    {kOptionLeft, top, optionWidth, kOptionHeight},
+                                    index == kStartScale, grid.spokenAs, caption));
         ++position;
     }
 }
 
 void AppendCustomScale(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
                        std::string_view familyFrame) {
-    rows.push_back(Option(grid.array, kCustomScaleIndex, familyFrame, "1:", kCustomOption));
+    // "1:" says little on its own; the box beside it holds the ratio.
+    rows.push_back(SpokenOption(grid.array, kCustomScaleIndex, familyFrame, "1:", kCustomOption,
+                                false, grid.spokenAs, "Custom scale"));
     ControlSpec box =
         InputBox(grid.customBox, familyFrame,
                  {kCustomBoxLeft, kCustomBoxTop, grid.columns.customBoxWidth, kCustomBoxHeight},
-                 "Custom scale ratio");
+                 Spoken(grid.spokenAs, "Custom scale ratio"));
     box.tooltip = "Accepts any scale value from 1 to 1000";
     rows.push_back(box);
 }

@@ -55,7 +55,7 @@ void AppendCommonControls(std::vector<ControlSpec>& rows, const PageDescriptor& 
     rows.push_back(Button(page.convert.button, -1, page.holder, "Convert",
                           {common.convertLeft, common.convertTop, kButtonWidth, kButtonHeight},
                           "Press to perform the conversion"));
-    rows.push_back(ResultBox(common.resultBox, page.holder, common.result));
+    rows.push_back(ResultBox(common.resultBox, page.holder, common.result, common.resultName));
     rows.push_back(Button("BtnClear", index, page.holder, common.clearCaption, common.clear,
                           common.clearTooltip));
     rows.push_back(Button("BtnExit", index, page.holder, "Exit",
@@ -68,7 +68,8 @@ std::vector<ControlSpec> BuildRows() {
     rows.push_back(IndexTab(kTabControlName, TabCaptions(), kTabControl, kArial));
     const auto pages = ConverterPages();
     for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
-        rows.push_back(TabPage(pages[index]->page, index, kTabControlName, kPageArea));
+        rows.push_back(TabPage(pages[index]->page, index, kTabControlName, pages[index]->tabCaption,
+                               kPageArea));
     }
     // Row order is the order of creation: within a page the pictures come
     // first, so that they lie beneath, and the Tab key visits the input box,

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "pages/converter_pages.h"
+#include "platform/label_caption.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -36,7 +37,7 @@ void Run(const Step& step, platform::Window& form1, Globals& state) {
             form1.dropDownList(step.control)->setCurrentIndex(kNoFractionEntry);
             break;
         case StepAction::SetCaption:
-            form1.label(step.control)->setText(platform::ToQString(step.text));
+            platform::SetLabelCaption(form1.label(step.control), platform::ToQString(step.text));
             break;
         case StepAction::Focus:
             form1.control(step.control)->setFocus();

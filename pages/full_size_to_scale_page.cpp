@@ -26,7 +26,7 @@ constexpr OptionColumn kUnits{"Frame33",
                               kUnitCaptions,
                               kWideColumnTops,
                               960,
-                              {"Line6", "Line5", 1220, 1225, 1140}};
+                              {"Line6", "Line5", 1265, 1270, 1140}};
 
 constexpr std::array kScaleGrids{ScaleGrid{
     "Frame13",
@@ -44,7 +44,8 @@ constexpr OptionColumn kGroupings{"Frame11",
                                   kOutputGroupings,
                                   kWideColumnTops,
                                   1600,
-                                  {"Line7", "Line8", 1220, 1225, 1770}};
+                                  {"Line7", "Line8", 1265, 1270, 1770},
+                                  "Result in"};
 
 constexpr ScaleFocus kScaleFocus{"CustomScale", "Input3"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength2", &RoundingNoteFor}};
@@ -100,6 +101,7 @@ constexpr PageDescriptor kFullSizeToScalePage{
                3420,
                "OutputValue3",
                {5400, 2640, 3255, 375},
+               "Model scale result",
                "Image6",
                7770,
                1440},

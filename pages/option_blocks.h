@@ -29,6 +29,9 @@ struct OptionColumn {
     const std::array<int, 6>& tops;
     int optionWidth;
     Separator separator;
+    // Put before each option's caption where another block of the page has
+    // the same captions ("Result in": "inches" is also an input unit).
+    std::string_view spokenAs = {};
 };
 
 inline constexpr std::array<std::string_view, 6> kUnitCaptions = [] {
@@ -39,8 +42,11 @@ inline constexpr std::array<std::string_view, 6> kUnitCaptions = [] {
     return captions;
 }();
 
-inline constexpr std::array<int, 6> kWideColumnTops{250, 570, 890, 1320, 1640, 1960};
-inline constexpr std::array<int, 6> kNarrowColumnTops{260, 560, 860, 1260, 1560, 1860};
+// A little lower than drawn at first: Qt's frames draw their line below the
+// caption, where the first option stood. The narrow column's metric options
+// keep their places, so that the last still ends above the frame's bottom.
+inline constexpr std::array<int, 6> kWideColumnTops{295, 615, 935, 1365, 1685, 2005};
+inline constexpr std::array<int, 6> kNarrowColumnTops{300, 600, 900, 1290, 1590, 1890};
 
 // Where the two columns of family frames of a scale grid lie.
 struct GridColumns {
@@ -64,6 +70,9 @@ struct ScaleGrid {
     std::array<std::string_view, 8> familyFrames;  // Z, N, HO, OO, S, O, Large, Custom
     std::string_view customBox;
     const GridColumns& columns;
+    // Put before the spoken names of its options and custom box where a page
+    // has two grids ("From", "To").
+    std::string_view spokenAs = {};
 };
 
 // A page's blocks in the order they are made (and visited by Tab).

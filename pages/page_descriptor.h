@@ -31,6 +31,7 @@ struct CommonControls {
     int exitLeft, exitTop;
     std::string_view resultBox;
     platform::Rect result;
+    std::string_view resultName;  // what a screen reader calls the result box
     std::string_view icon;
     int iconLeft, iconTop;
 };

@@ -26,7 +26,7 @@ constexpr OptionColumn kUnits{"Frame32",
                               kUnitCaptions,
                               kWideColumnTops,
                               960,
-                              {"Line1", "Line2", 1220, 1225, 1140}};
+                              {"Line1", "Line2", 1265, 1270, 1140}};
 
 constexpr std::array kScaleGrids{ScaleGrid{
     "Frame24",
@@ -44,7 +44,8 @@ constexpr OptionColumn kGroupings{"Frame37",
                                   kOutputGroupings,
                                   kWideColumnTops,
                                   1600,
-                                  {"Line4", "Line3", 1220, 1225, 1770}};
+                                  {"Line4", "Line3", 1265, 1270, 1770},
+                                  "Result in"};
 
 constexpr ScaleFocus kScaleFocus{"CustomScale2", "Input5"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength", &RoundingNoteFor}};
@@ -96,6 +97,7 @@ constexpr PageDescriptor kScaleToFullSizePage{
                3420,
                "OutputValue5",
                {5400, 2640, 3255, 375},
+               "Full-size result",
                "Image9",
                7770,
                1440},

@@ -26,7 +26,7 @@ constexpr OptionColumn kUnits{"Frame56",
                               kUnitCaptions,
                               kNarrowColumnTops,
                               900,
-                              {"Line9", "Line10", 1140, 1160, 1150}};
+                              {"Line9", "Line10", 1170, 1190, 1150}};
 
 constexpr std::array kScaleGrids{
     ScaleGrid{
@@ -36,7 +36,8 @@ constexpr std::array kScaleGrids{
         "ConvertFromScale",
         {"Frame40", "Frame41", "Frame42", "Frame46", "Frame43", "Frame45", "Frame44", "Frame39"},
         "CustomScaleFrom",
-        kNarrowGrid},
+        kNarrowGrid,
+        "From"},
     ScaleGrid{
         "Frame47",
         "To this scale:",
@@ -44,7 +45,8 @@ constexpr std::array kScaleGrids{
         "ConvertToScale",
         {"Frame55", "Frame54", "Frame53", "Frame49", "Frame52", "Frame50", "Frame51", "Frame48"},
         "CustomScaleTo",
-        kNarrowGrid},
+        kNarrowGrid,
+        "To"},
 };
 
 constexpr ScaleFocus kFromScaleFocus{"CustomScaleFrom", "Input6"};
@@ -104,6 +106,7 @@ constexpr PageDescriptor kScaleToScalePage{
                3330,
                "OutputValue7",
                {6435, 680, 2145, 375},
+               "Scale to scale result",
                "Image13",
                2370,
                1080},

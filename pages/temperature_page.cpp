@@ -67,6 +67,7 @@ constexpr PageDescriptor kTemperaturePage{
                3210,
                "OutputValue4",
                {6120, 720, 2400, 375},
+               "Temperature result",
                "Image7",
                7065,
                2400},

@@ -74,6 +74,7 @@ constexpr PageDescriptor kWeightPage{
                3210,
                "OutputValue6",
                {6240, 720, 2400, 375},
+               "Weight result",
                "Image10",
                7200,
                2400},

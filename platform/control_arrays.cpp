@@ -2,7 +2,8 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QRadioButton>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -35,7 +36,7 @@ void ControlArray<Control>::add(int index, Control* control) {
     members_[index] = control;
 }
 
-template class ControlArray<QRadioButton>;
+template class ControlArray<OptionButton>;
 template class ControlArray<QPushButton>;
 
 bool OptionArray::isSelected(int index) const {
@@ -43,7 +44,7 @@ bool OptionArray::isSelected(int index) const {
 }
 
 void OptionArray::select(int index) {
-    QRadioButton* option = member(index);
+    OptionButton* option = member(index);
     const bool wasSelected = option->isChecked();
     option->setChecked(true);
     if (!wasSelected) {
@@ -52,7 +53,7 @@ void OptionArray::select(int index) {
 }
 
 void OptionArray::deselect(int index) {
-    QRadioButton* option = member(index);
+    OptionButton* option = member(index);
     if (!option->isChecked()) {
         return;
     }
@@ -66,6 +67,31 @@ void OptionArray::deselect(int index) {
     if (group) {
         group->setExclusive(true);
     }
+}
+
+void OptionArray::keepTabStopOnSelection() const {
+    const auto& members = this->members();
+    auto stop = std::find_if(members.begin(), members.end(),
+                             [](const auto& member) { return member.second->isChecked(); });
+    if (stop == members.end()) {
+        stop = members.begin();
+    }
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        it->second->setFocusPolicy(it == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void OptionArray::moveSelection(int fromIndex, int step) const {
+    const auto& members = this->members();
+    auto next = members.find(fromIndex);  // the member whose arrow key asks
+    if (step > 0) {
+        next = std::next(next) == members.end() ? members.begin() : std::next(next);
+    } else {
+        next = std::prev(next == members.begin() ? members.end() : next);
+    }
+    OptionButton* option = next->second;
+    option->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    option->click();
 }
 
 }  // namespace platform

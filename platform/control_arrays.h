@@ -3,8 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/option_button.h"
+
 class QPushButton;
-class QRadioButton;
 
 namespace platform {
 
@@ -24,6 +25,7 @@ class ControlArray {
   protected:
     // A copy runs: the handler may replace itself or tear the window down.
     void runHandler(int index) const;
+    const std::map<int, Control*>& members() const { return members_; }
 
   private:
     friend class Window;
@@ -34,7 +36,14 @@ class ControlArray {
 
 // Options are exclusive within their container (frame or page), not within
 // the array, as the layouts rely on.
-class OptionArray : public ControlArray<QRadioButton> {
+//
+// For the keyboard an array is one radio group: it is one choice, whether its
+// container or its handler keeps it exclusive (a scale array spreads over
+// several family frames). Tab stops at its selected option, or at its first
+// when none is selected; the arrow keys select the previous or next member in
+// Index order, round from the last to the first, focused first and then
+// clicked, so its handler runs as for a click with the mouse.
+class OptionArray : public ControlArray<OptionButton> {
   public:
     bool isSelected(int index) const;
     // Selects the option and deselects the other options of its container.
@@ -42,11 +51,16 @@ class OptionArray : public ControlArray<QRadioButton> {
     void select(int index);
     // Really deselects, even the only selected option of its container; runs nothing.
     void deselect(int index);
+
+  private:
+    friend class Window;
+    void keepTabStopOnSelection() const;
+    void moveSelection(int fromIndex, int step) const;
 };
 
 using ButtonArray = ControlArray<QPushButton>;
 
-extern template class ControlArray<QRadioButton>;
+extern template class ControlArray<OptionButton>;
 extern template class ControlArray<QPushButton>;
 
 }  // namespace platform

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "platform/fonts.h"
 #include "platform/line_widget.h"
+#include "platform/option_button.h"
 #include "platform/picture_widget.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
@@ -76,8 +76,7 @@ QButtonGroup* ExclusiveGroupOf(QWidget* container) {
 }
 
 QWidget* MakeOption(const ControlSpec& spec, QWidget* parent) {
-    auto* option = new QRadioButton(ToQString(spec.caption), parent);
-    option->setAutoExclusive(false);
+    auto* option = new OptionButton(ToQString(spec.caption), parent);
     ExclusiveGroupOf(parent)->addButton(option);
     option->setChecked(spec.selected);
     return option;
@@ -121,24 +120,31 @@ QWidget* MakePage(const ControlSpec&, QWidget* parent) {
 
 using Maker = QWidget* (*)(const ControlSpec&, QWidget*);
 
+// What a screen reader calls a control when its row names nothing.
+enum class SpokenName {
+    Caption,      // the caption without "&" (none when it has none)
+    ControlName,  // a box or list must be called something: its control's name
+    None,         // pictures, lines and containers are passed over unnamed
+};
+
 struct KindTraits {
     Kind kind;
     Maker make;
-    bool placedByRect;   // false: the widget places itself or is placed by its tab control
-    bool spokenCaption;  // the accessible name defaults to the caption
+    bool placedByRect;  // false: the widget places itself or is placed by its tab control
+    SpokenName spokenName;
 };
 
 constexpr std::array kKinds{
-    KindTraits{Kind::Frame, MakeFrame, true, true},
-    KindTraits{Kind::Label, MakeLabel, true, true},
-    KindTraits{Kind::TextBox, MakeTextBox, true, false},
-    KindTraits{Kind::Button, MakeButton, true, true},
-    KindTraits{Kind::Option, MakeOption, true, true},
-    KindTraits{Kind::DropDownList, MakeDropDownList, true, false},
-    KindTraits{Kind::Picture, MakePicture, true, false},
-    KindTraits{Kind::Line, MakeLine, false, false},
-    KindTraits{Kind::IndexTab, MakeIndexTab, true, false},
-    KindTraits{Kind::TabPage, MakePage, false, false},
+    KindTraits{Kind::Frame, MakeFrame, true, SpokenName::Caption},
+    KindTraits{Kind::Label, MakeLabel, true, SpokenName::Caption},
+    KindTraits{Kind::TextBox, MakeTextBox, true, SpokenName::ControlName},
+    KindTraits{Kind::Button, MakeButton, true, SpokenName::Caption},
+    KindTraits{Kind::Option, MakeOption, true, SpokenName::Caption},
+    KindTraits{Kind::DropDownList, MakeDropDownList, true, SpokenName::ControlName},
+    KindTraits{Kind::Picture, MakePicture, true, SpokenName::None},
+    KindTraits{Kind::Line, MakeLine, false, SpokenName::None},
+    KindTraits{Kind::IndexTab, MakeIndexTab, true, SpokenName::None},
+    KindTraits{Kind::TabPage, MakePage, false, SpokenName::None},
 };
 
 const KindTraits& TraitsOf(const ControlSpec& spec) {
@@ -154,10 +160,15 @@ QString AccessibleName(const ControlSpec& spec, const KindTraits& traits) {
     if (!spec.accessibleName.empty()) {
         return ToQString(spec.accessibleName);
     }
-    if (traits.spokenCaption && !spec.caption.empty()) {
-        return WithoutAccessKeys(ToQString(spec.caption)).trimmed();
+    switch (traits.spokenName) {
+        case SpokenName::Caption:
+            return WithoutAccessKeys(ToQString(spec.caption)).trimmed();
+        case SpokenName::ControlName:
+            return ToQString(spec.name);
+        case SpokenName::None:
+            break;
     }
-    return ToQString(spec.name);
+    return {};
 }
 
 QFont FontOf(const ControlSpec& spec, const QFont& windowFont) {

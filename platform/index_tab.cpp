@@ -1,11 +1,14 @@
 #include "platform/index_tab.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/qt_text.h"
 
@@ -51,6 +54,17 @@ IndexTab::IndexTab(QTabWidget* tabs, std::string_view captions) : tabs_(tabs) {
         }
     });
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this] { runPageEntry(); });
+
+    // As Ctrl+Tab and Ctrl+Shift+Tab do, and as in the browsers and editors
+    // with tabs: the next and the previous page, round past the ends.
+    for (const auto& [key, step] :
+         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), tabs_);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, tabs_, [this, step = step] {
+            setCurrentIndex((currentIndex() + step + count()) % count());
+        });
+    }
 
     if (auto* stack = tabs_->findChild<QStackedWidget*>()) {
         stack->installEventFilter(new StackWatcher(tabs_, [this] { keepPagesInPlace(); }));

@@ -13,6 +13,8 @@ namespace platform {
 // The seven-page tab control of the main window over QTabWidget. Each tab
 // owns one page container; page entry runs after the page is in front, on a
 // change of tab and also on a click on the tab that is already in front.
+// Ctrl+Tab and Ctrl+PageDown bring the next page to the front, Ctrl+Shift+Tab
+// and Ctrl+PageUp the previous one.
 class IndexTab {
   public:
     using PageEntryHandler = std::function<void()>;

@@ -65,14 +65,11 @@ constexpr ControlSpec InputBox(std::string_view name, std::string_view container
     return row;
 }
 
-constexpr ControlSpec ResultBox(std::string_view name, std::string_view container, Rect rect) {
-    ControlSpec row;
-    row.name = name;
-    row.kind = Kind::TextBox;
-    row.container = container;
-    row.rect = rect;
+// A result box: its text centred, its name saying whose result it is.
+constexpr ControlSpec ResultBox(std::string_view name, std::string_view container, Rect rect,
+                                std::string_view description) {
+    ControlSpec row = InputBox(name, container, rect, description);
     row.align = Align::Center;
-    row.accessibleName = "Result";
     return row;
 }
 
@@ -156,12 +153,13 @@ constexpr ControlSpec IndexTab(std::string_view name, std::string_view captions,
     return row;
 }
 
-// The borderless container of the tab numbered `tab`.
+// The borderless container of the tab numbered `tab`, spoken as its tab's caption.
 constexpr ControlSpec TabPage(std::string_view name, int tab, std::string_view indexTab,
-                              Rect rect) {
+                              std::string_view tabCaption, Rect rect) {
     ControlSpec row = PlainFrame(name, indexTab, rect);
     row.index = tab;
     row.kind = Kind::TabPage;
+    row.accessibleName = tabCaption;
     return row;
 }
 

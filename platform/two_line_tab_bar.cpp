@@ -72,9 +72,19 @@ void TwoLineTabBar::paintEvent(QPaintEvent*) {
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
         // The caption is ours to set: the style's label keeps margins that
         // the narrowed tabs do not have.
+        const Caption& tab = caption(index);
         painter.drawItemText(option.rect, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette,
-                             option.state.testFlag(QStyle::State_Enabled), caption(index).lines,
+                             option.state.testFlag(QStyle::State_Enabled), tab.lines,
                              QPalette::WindowText);
+        // The style would mark the keyboard focus around its own label.
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            const QRect text =
+                QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, tab.size, option.rect);
+            focus.rect = text.adjusted(-kFocusMargin, 0, kFocusMargin, 0) & option.rect;
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     };
     for (int index = 0; index < count(); ++index) {
         if (index != front) {

@@ -29,6 +29,7 @@ class TwoLineTabBar : public QTabBar {
 
   private:
     static constexpr int kNarrowMargins = 8;
+    static constexpr int kFocusMargin = kNarrowMargins / 2;
 
     struct Caption {
         QString lines;

@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QTabWidget>
 #include <stdexcept>
 
+#include "platform/accessibility.h"
 #include "platform/control_factory.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
@@ -51,9 +51,11 @@ void Window::Parts::build(const WindowSpec& spec) {
                  ? Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                  : Qt::FramelessWindowHint;
+    InstallAccessibleInterfaces();
     top = new QWidget(nullptr, flags);
     top->setObjectName(ToQString(spec.name));
     top->setWindowTitle(ToQString(spec.caption));
+    top->setAccessibleName(ToQString(spec.accessibleName));
     top->setFont(windowFont);
     client = new QWidget(top);
     client->resize(layoutClientSize);
@@ -92,6 +94,8 @@ void Window::Parts::add(const ControlSpec& row) {
         }
         QMenu* menu = menuBar->addMenu(ToQString(row.caption));
         menu->setObjectName(ToQString(row.name));
+        // The menu's entry in the bar is named by its caption, the open menu is not.
+        menu->setAccessibleName(WithoutAccessKeys(menu->title()));
         menus[std::string(row.name)] = menu;
         return;
     }
@@ -109,11 +113,17 @@ void Window::Parts::add(const ControlSpec& row) {
 
     switch (row.kind) {
         case Kind::Option: {
-            auto* option = static_cast<QRadioButton*>(widget);
+            auto* option = static_cast<OptionButton*>(widget);
             OptionArray& array = optionArrays[std::string(row.name)];
             array.add(row.index, option);
-            QObject::connect(option, &QRadioButton::clicked, context,
+            QObject::connect(option, &OptionButton::clicked, context,
                              [&array, index = row.index] { array.runHandler(index); });
+            QObject::connect(option, &OptionButton::toggled, context,
+                             [&array] { array.keepTabStopOnSelection(); });
+            QObject::connect(
+                option, &OptionButton::stepRequested, context,
+                [&array, index = row.index](int step) { array.moveSelection(index, step); });
+            array.keepTabStopOnSelection();
             break;
         }
         case Kind::Button: {

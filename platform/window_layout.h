@@ -59,20 +59,22 @@ struct ControlSpec {
     std::string_view picture{};  // pictures: Qt resource path, such as ":/pictures/balance.svg"
     LineColor lineColor = LineColor::ButtonShadow;
     bool wordWrap = true;  // labels: break the caption at blanks to fit the width
-    // Text boxes, lists, options and buttons: the name a screen reader speaks.
-    // Empty: the caption without "&", or for a text box the control's name.
+    // The name a screen reader speaks. Empty: the caption without "&"; for a
+    // text box or list the control's name; pictures, lines and containers
+    // without a caption have none.
     std::string_view accessibleName{};
     bool defaultButton = false;  // buttons: Enter anywhere in the window clicks it
     bool cancelButton = false;   // buttons: Esc anywhere in the window clicks it
 };
 
 struct WindowSpec {
-    std::string_view name{};     // objectName of the window, such as "Form1"
-    std::string_view caption{};  // title bar text
-    int clientWidth = 0;       // twips
-    int clientHeight = 0;      // twips
-    bool titleBar = true;      // false: a frameless window (the splash)
-    Font font{};                 // the window's default font
+    std::string_view name{};            // objectName of the window, such as "Form1"
+    std::string_view caption{};         // title bar text
+    int clientWidth = 0;                // twips
+    int clientHeight = 0;               // twips
+    bool titleBar = true;               // false: a frameless window (the splash)
+    std::string_view accessibleName{};  // what a screen reader calls it; empty: its caption
+    Font font{};                        // the window's default font
     std::span<const ControlSpec> controls{};
 };
 

@@ -16,12 +16,14 @@ program_packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
 )
-# The test suites drive the real program on Xvfb, cross-compile the Windows
-# registry, validate the installed desktop entry, metainfo and man page, compare
-# the icon renderings with the SVG and check the Debian package.
+# The test suites drive the real program on Xvfb, listen to it as a screen
+# reader does over AT-SPI, cross-compile the Windows registry, validate the
+# installed desktop entry, metainfo and man page, compare the icon renderings
+# with the SVG and check the Debian package.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
+  at-spi2-core dbus python3-pyatspi
   locales
   g++-mingw-w64-x86-64
   desktop-file-utils appstream man-db librsvg2-bin

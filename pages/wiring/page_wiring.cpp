@@ -7,6 +7,7 @@
 
 #include "engine/scale_tables.h"
 #include "pages/wiring/page_texts.h"
+#include "platform/label_caption.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -36,7 +37,7 @@ void ConnectOptions(platform::Window& form1, Globals& state, const OptionBinding
                      inputBox](int index) {
         state.*field = static_cast<Choice>(index);
         for (const auto& [label, rule] : captions) {
-            label->setText(platform::ToQString(rule->captionFor(state.*field)));
+            platform::SetLabelCaption(label, platform::ToQString(rule->captionFor(state.*field)));
         }
         if (clearedResult) {
             clearedResult->clear();

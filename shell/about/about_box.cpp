@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPushButton>
 
+#include "platform/label_caption.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "shell/about/about_layout.h"
@@ -37,9 +38,10 @@ class AboutBox {
   private:
     void load() {
         window_.setCaption(kAboutCaption);
-        window_.label("lblVersion")
-            ->setText(platform::ToQString(platform::VersionText(platform::CurrentVersion())));
-        window_.label("lblDisclaimer")->setText(platform::ToQString(kDisclaimer));
+        platform::SetLabelCaption(
+            window_.label("lblVersion"),
+            platform::ToQString(platform::VersionText(platform::CurrentVersion())));
+        platform::SetLabelCaption(window_.label("lblDisclaimer"), platform::ToQString(kDisclaimer));
     }
 
     void ok() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/label_caption.h"
 #include "platform/qt_text.h"
 #include "platform/window.h"
 #include "shell/startup/splash_close_early.h"
@@ -21,7 +22,7 @@ Splash::Splash()
 Splash::~Splash() = default;
 
 void Splash::setVersionText(std::string_view text) {
-    window_->label("lblVersion")->setText(platform::ToQString(text));
+    platform::SetLabelCaption(window_->label("lblVersion"), platform::ToQString(text));
 }
 
 void Splash::show() {

@@ -113,6 +113,7 @@ constexpr platform::WindowSpec SplashSpec() {
     spec.clientWidth = kClientWidth;
     spec.clientHeight = kClientHeight;
     spec.titleBar = false;
+    spec.accessibleName = "Loading Drubin Converter";
     spec.controls = kControls;
     return spec;
 }

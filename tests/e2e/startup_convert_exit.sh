@@ -78,10 +78,5 @@ wait_until 5 result_copied || fail "the result box reads '$(clipboard)', expecte
 [ -n "$screens" ] && import -window root "$screens/main_window.png"
 
 exit_by_file_menu "$program_pid" || fail "Alt+F did not open the File menu"
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_until 10 program_ended || fail "File > Exit did not end the program"
-wait "$program_pid"
-status=$?
-program_pid=""
-[ "$status" = 0 ] || fail "the program ended with status $status"
+expect_clean_exit "File > Exit"
 echo "e2e: splash for ${waited_ms} ms, result '$expected', exit status 0"

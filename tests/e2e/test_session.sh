@@ -4,6 +4,9 @@
 #                          started and removes the folder
 #   fail <message>         says what failed and what the program printed
 #                          ($work/program.log), and exits with 1
+#   expect_clean_exit <what ended it>
+#                          waits for the program to end, and fails unless it
+#                          ended within 10 s with status 0
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 
@@ -29,4 +32,13 @@ fail() {
         cat "$work/program.log" >&2
     fi
     exit 1
+}
+
+expect_clean_exit() {
+    program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+    wait_until 10 program_ended || fail "$1 did not end the program"
+    wait "$program_pid"
+    local status=$?
+    program_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
 }

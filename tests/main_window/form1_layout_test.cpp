@@ -629,12 +629,13 @@ TEST_F(BuiltForm1, LabelsAreSpokenAsTheyRead) {
     }
 }
 
-TEST_F(BuiltForm1, ResultBoxesAreSpokenAsResultAndCentredInputsLeftAligned) {
+TEST_F(BuiltForm1, ResultBoxesAreSpokenAsTheirPagesResultAndCentredInputsLeftAligned) {
     int results = 0;
     for (auto* box : AllOf<QLineEdit>(window())) {
         const bool result = box->objectName().startsWith("OutputValue");
         results += result ? 1 : 0;
-        EXPECT_EQ(box->accessibleName() == "Result", result) << box->objectName().toStdString();
+        EXPECT_EQ(box->accessibleName().endsWith(" result"), result)
+            << box->objectName().toStdString();
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask,
                   result ? Qt::AlignHCenter : Qt::AlignLeft)
             << box->objectName().toStdString();

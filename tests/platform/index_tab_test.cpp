@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -157,6 +159,43 @@ TEST_F(IndexTabTest, BringingATabToTheFrontFromCodeRunsPageEntry) {
     EXPECT_EQ(entries[0].index, 1);
     EXPECT_TRUE(entries[0].pageVisible);
 }
+
+struct PageKey {
+    const char* name;
+    int from;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to;
+};
+
+class PageKeyTest : public IndexTabTest, public ::testing::WithParamInterface<PageKey> {};
+
+const PageKey kPageKeys[] = {
+    {"CtrlPageDownBringsTheNextPage", 0, Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {"CtrlPageUpBringsThePreviousPage", 1, Qt::Key_PageUp, Qt::ControlModifier, 0},
+    {"CtrlPageDownFromTheLastGoesRoundToTheFirst", 2, Qt::Key_PageDown, Qt::ControlModifier, 0},
+    {"CtrlPageUpFromTheFirstGoesRoundToTheLast", 0, Qt::Key_PageUp, Qt::ControlModifier, 2},
+    {"CtrlTabAsBefore", 0, Qt::Key_Tab, Qt::ControlModifier, 1},
+    {"CtrlShiftTabAsBefore", 0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+};
+
+// Pressed where the user types, in the page's input box.
+TEST_P(PageKeyTest, SwitchesPagesAndRunsPageEntry) {
+    const PageKey& row = GetParam();
+    ASSERT_TRUE(windowActive);
+    tabs.setCurrentIndex(row.from);
+    entries.clear();
+
+    QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+
+    EXPECT_EQ(tabs.currentIndex(), row.to);
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].index, row.to);
+    EXPECT_TRUE(entries[0].inputFocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PageKeyTest, ::testing::ValuesIn(kPageKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IndexTabTest, PagesKeepTheirContentsWhileHidden) {
     window.textBox("InputValue")->setText("12.5");

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
 #include <array>
 #include <string>
 
@@ -89,6 +94,46 @@ TEST(TwoLineTabWidgetTest, TabsFollowAChangeOfFont) {
     EXPECT_GT(large.height(), small.height());
     EXPECT_LE(metrics.horizontalAdvance("Temperature"), large.width());
     EXPECT_GE(large.height(), 2 * metrics.lineSpacing());
+}
+
+// Shift+Tab from a page's first box puts the keyboard on the tab strip; the
+// user must see that it is there.
+TEST(TwoLineTabWidgetTest, TheTabInFrontShowsTheKeyboardFocus) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* tabs = new TwoLineTabWidget;
+    tabs->setFont(TabFont());
+    for (const char* caption : {"Temperature", "Weight"}) {
+        tabs->addTab(new QWidget, caption);
+    }
+    auto* box = new QLineEdit;
+    layout->addWidget(tabs);
+    layout->addWidget(box);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTabBar* bar = tabs->tabBar();
+
+    box->setFocus();
+    const QImage unfocused = bar->grab().toImage();
+    // By the keyboard: styles mark only a focus that the keyboard moved.
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+
+    ASSERT_EQ(focused.size(), unfocused.size());
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_FALSE(changed.isEmpty());
+    const QRect front = bar->tabRect(bar->currentIndex()).translated(-bar->rect().topLeft());
+    const qreal ratio = focused.devicePixelRatio();
+    EXPECT_TRUE(QRect(front.topLeft() * ratio, front.size() * ratio).contains(changed));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPointer>
@@ -54,6 +55,18 @@ TEST_F(AboutBoxTest, ShowsItsCaptionVersionAndMakerEveryTimeItOpens) {
         ProcessDeferredDeletes();
     }
     EXPECT_EQ(shown.captions, QStringList(2, "About This Drubin Converter"));
+}
+
+TEST_F(AboutBoxTest, TheBoxItsVersionAndItsButtonsAreSpokenAsTheyRead) {
+    QWidget* box = openFromMenu();
+    ASSERT_NE(box, nullptr);
+    const auto spoken = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(spoken(box), "About This Drubin Converter");
+    EXPECT_EQ(spoken(Label(box, "lblVersion")), "Version 4.2.4");
+    EXPECT_EQ(spoken(Button(box, "cmdOK")), "OK");
+    EXPECT_EQ(spoken(Button(box, "cmdSysInfo")), "System Info...");
 }
 
 TEST_F(AboutBoxTest, MainWindowStaysDisabledWhileBoxIsOpen) {

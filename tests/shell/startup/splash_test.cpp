@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -95,6 +96,19 @@ TEST(SplashLayout, RaisedEdgeRunsRoundTheWindowOutsideFrame1) {
         covered |= edge->geometry();
     }
     EXPECT_EQ(covered, client) << "the edge reaches every side";
+}
+
+// A screen reader meets the splash before anything else of the program.
+TEST(SplashLayout, IsSpokenAsTheProgramLoadingWithItsVersion) {
+    Splash splash;
+    splash.setVersionText("Version 4.2.4");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(splash.window()->widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Loading Drubin Converter");
+    QAccessibleInterface* version =
+        QAccessible::queryAccessibleInterface(splash.window()->label("lblVersion"));
+    EXPECT_EQ(version->text(QAccessible::Name), "Version 4.2.4");
 }
 
 TEST(SplashLayout, VersionLabelSaysVersionUntilTheTextIsSet) {

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# The pictures of the README's tour: the real program on a private Xvfb
+# server, driven by the keyboard alone, photographed window by window: the
+# splash, each of the seven pages with a result, and the About box. Run it
+# again whenever a layout changes.
+#
+# Usage: scripts/screenshot_tour.sh [build dir (default build)] [picture dir (default docs/screenshots)]
+# QT_SCALE_FACTOR, when set, is passed on to the program.
+set -u
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(cd "${1:-build}" && pwd)/drubin-converter
+pictures=${2:-$root/docs/screenshots}
+
+for tool in Xvfb xauth mcookie xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "Needs $tool (scripts/setup.sh installs it)." >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "No program at $program: build it first (make build)." >&2; exit 1; }
+mkdir -p "$pictures"
+
+source "$root/tests/e2e/test_session.sh"
+test_session "screenshot tour"
+
+# photograph <window> <name>: the window alone, as a small PNG.
+photograph() {
+    import -window "$1" "$work/shot.png" || fail "could not photograph $2"
+    convert "$work/shot.png" -strip "$pictures/$2.png"
+    echo "$pictures/$2.png"
+}
+
+keys() { xdo key --clearmodifiers --delay 60 "$@"; }
+typed() { xdo type --delay 40 "$1"; }
+# Page entry puts the focus in the page's first box; give it a moment.
+settle() { sleep 0.4; }
+
+xvfb_start "$work" || fail "no X server"
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+title='^Drubin Converter$'
+have_windows() { [ -n "$(visible_windows "$program_pid")" ]; }
+main_window() { visible_windows "$program_pid" "$title"; }
+have_main_window() { [ -n "$(main_window)" ]; }
+
+wait_until 20 have_windows || fail "no window appeared"
+sleep 0.5  # the first paint
+photograph "$(visible_windows "$program_pid")" splash
+
+wait_until 15 have_main_window || fail "the main window did not appear"
+main=$(main_window)
+main_has_keyboard() { [ "$(xdo getwindowfocus 2>/dev/null)" = "$main" ]; }
+wait_until 5 main_has_keyboard || fail "the main window did not get the keyboard"
+settle
+
+# On a scale page the focus goes back to the number box after each scale
+# chosen with an arrow key: `tabs` Tabs from there reach the scale grid.
+choose_scale_up() {
+    local tabs=$1 steps=$2
+    for _ in $(seq "$steps"); do
+        for _ in $(seq "$tabs"); do keys Tab; done
+        keys Up
+    done
+}
+
+# Page 1: 100 cm in feet + inches, converted with the Convert button.
+typed 100
+keys Tab Tab Left Tab Tab space
+photograph "$main" metric-to-feet-and-inches
+
+# Page 2: 3 feet 3 inches, to centimeters.
+keys ctrl+Next && settle
+typed 3 && keys Tab && typed 3 && keys Return
+photograph "$main" feet-and-inches-to-metric
+
+# Page 3: 40 feet at HO scale (1:87.1, five above 1:22.5).
+keys ctrl+Next && settle
+typed 40
+choose_scale_up 2 5
+keys Return
+photograph "$main" full-size-to-model-scale
+
+# Page 4: a model 2 feet long at the start scale 1:22.5.
+keys ctrl+Next && settle
+typed 2 && keys Return
+photograph "$main" model-scale-to-full-size
+
+# Page 5: 100 degrees Celsius.
+keys ctrl+Next && settle
+typed 100 && keys Return
+photograph "$main" temperature
+
+# Page 6: 2 pounds 8 ounces.
+keys ctrl+Next && settle
+typed 2 && keys Tab && typed 8 && keys Return
+photograph "$main" weight
+
+# Page 7: 10 inches at 1:22.5 seen at HO scale.
+keys ctrl+Next && settle
+typed 10
+keys Tab Down Shift+Tab
+choose_scale_up 4 5
+keys Return
+photograph "$main" scale-to-another-scale
+
+# The About box, from Help > About; Esc closes it.
+keys alt+h
+menu_open() { [ "$(visible_windows "$program_pid" | wc -l)" -gt 1 ]; }
+wait_until 5 menu_open || fail "Alt+H did not open the Help menu"
+keys a
+about_window() { visible_windows "$program_pid" '^About This Drubin Converter$'; }
+have_about() { [ -n "$(about_window)" ]; }
+wait_until 5 have_about || fail "the About box did not open"
+sleep 0.3
+photograph "$(about_window)" about
+keys Escape
+
+exit_by_file_menu "$program_pid" || fail "Alt+F did not open the File menu"
+expect_clean_exit "File > Exit"
