@@ -1,6 +1,6 @@
 // The floor Qt itself sets: one window with a menu bar and a seven-page tab
 // control, nothing else. The whole-process benchmark runs it beside the
-// converter and drives both the same way (File > Exit by Alt+F, X).
+// converter and drives both the same way (File > Exit with the mouse).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
