@@ -1,60 +1,17 @@
 #include "platform/picture_widget.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QSvgRenderer>
 #include <map>
-#include <memory>
+
+#include "platform/picture_drawing.h"
+#include "platform/prerendered_pictures.h"
 
 namespace platform {
 namespace {
-
-// A resource's drawing as read from the resources.
-class Drawing {
-  public:
-    explicit Drawing(const QString& resource) {
-        if (!QFile::exists(resource)) {
-            return;
-        }
-        if (resource.endsWith(u".svg", Qt::CaseInsensitive)) {
-            svg_ = std::make_unique<QSvgRenderer>(resource);
-            if (!svg_->isValid()) {
-                svg_.reset();
-            }
-        } else {
-            bitmap_.load(resource);
-        }
-    }
-
-    bool isValid() const { return svg_ || !bitmap_.isNull(); }
-
-    QSize naturalSize() const {
-        return svg_ ? svg_->defaultSize() : bitmap_.deviceIndependentSize().toSize();
-    }
-
-    // Drawn into a transparent pixmap of `size` logical pixels.
-    QPixmap rendered(QSize size, qreal pixelRatio) const {
-        QPixmap picture(size * pixelRatio);
-        picture.setDevicePixelRatio(pixelRatio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        const QRect area({0, 0}, size);
-        if (svg_) {
-            svg_->render(&painter, area);
-        } else {
-            painter.drawPixmap(area, bitmap_);
-        }
-        return picture;
-    }
-
-  private:
-    std::unique_ptr<QSvgRenderer> svg_;
-    QPixmap bitmap_;
-};
 
 // The drawings read so far, kept for the run: the same picture is shown at
 // several sizes (the track car on the splash, the first page and in the About
@@ -91,7 +48,7 @@ bool PictureWidget::hasPicture() const {
 }
 
 QRect PictureWidget::inside() const {
-    return bordered_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    return PictureInside(rect(), bordered_);
 }
 
 QPixmap PictureWidget::rendered() const {
@@ -105,12 +62,18 @@ QPixmap PictureWidget::rendered() const {
     if (QPixmapCache::find(key, &picture)) {
         return picture;
     }
-    const Drawing& drawing = DrawingOf(resource_);
-    if (!drawing.isValid() || available.isEmpty()) {
+    if (available.isEmpty()) {
         return {};
     }
-    const QSize size = stretched_ ? available : drawing.naturalSize().boundedTo(available);
-    picture = drawing.rendered(size, pixelRatio);
+    QImage drawn = PrerenderedDrawing(resource_, available, stretched_, pixelRatio);
+    if (drawn.isNull()) {
+        const Drawing& drawing = DrawingOf(resource_);
+        if (!drawing.isValid()) {
+            return {};
+        }
+        drawn = drawing.rendered(DrawnSize(drawing, available, stretched_), pixelRatio);
+    }
+    picture = QPixmap::fromImage(drawn);
     QPixmapCache::insert(key, picture);
     return picture;
 }

@@ -1,0 +1,112 @@
+// Draws every picture of the program's windows for the room its layout
+// gives it, and writes the drawings as a C++ table for
+// platform::UsePrerenderedPictures. Run by the build; its one argument is
+// the file to write.
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "main_window/form1_layout.h"
+#include "platform/picture_drawing.h"
+#include "platform/qt_text.h"
+#include "platform/twips.h"
+#include "platform/window_layout.h"
+#include "shell/about/about_layout.h"
+#include "shell/startup/splash_layout.h"
+
+namespace {
+
+struct Picture {
+    std::string_view resource;
+    QSize available;
+    bool stretched = false;
+    QImage drawn;
+};
+
+bool Same(const Picture& picture, const platform::ControlSpec& spec, QSize available) {
+    return picture.resource == spec.picture && picture.available == available &&
+           picture.stretched == spec.stretched;
+}
+
+// Each picture once for every room it is shown in.
+std::vector<Picture> DrawPictures(std::initializer_list<const platform::WindowSpec*> windows) {
+    std::vector<Picture> pictures;
+    for (const platform::WindowSpec* window : windows) {
+        for (const platform::ControlSpec& spec : window->controls) {
+            if (spec.kind != platform::Kind::Picture) {
+                continue;
+            }
+            const QRect rect({0, 0}, platform::TwipsToPixels(spec.rect).size());
+            const QSize available = platform::PictureInside(rect, spec.bordered).size();
+            bool drawnAlready = false;
+            for (const Picture& picture : pictures) {
+                drawnAlready = drawnAlready || Same(picture, spec, available);
+            }
+            const platform::Drawing drawing(platform::ToQString(spec.picture));
+            if (drawnAlready || available.isEmpty() || !drawing.isValid()) {
+                continue;
+            }
+            pictures.push_back({spec.picture, available, spec.stretched,
+                                drawing.rendered(platform::DrawnSize(drawing, available, spec.stretched), 1.0)});
+        }
+    }
+    return pictures;
+}
+
+void WritePixels(std::ofstream& out, const QImage& image, std::size_t number) {
+    out << "constexpr std::uint32_t kPixels" << number << "[] = {";
+    char hex[16];
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            std::snprintf(hex, sizeof hex, "%s0x%x,", x % 16 == 0 ? "\n" : "", row[x]);
+            out << hex;
+        }
+    }
+    out << "\n};\n";
+}
+
+void WriteTable(std::ofstream& out, const std::vector<Picture>& pictures) {
+    out << "// Written by prerender_pictures from the windows' layouts.\n"
+           "#include \"shell/prerendered/prerendered_table.h\"\n\n"
+           "#include <cstdint>\n\n"
+           "namespace {\n\n";
+    for (std::size_t number = 0; number < pictures.size(); ++number) {
+        WritePixels(out, pictures[number].drawn, number);
+    }
+    out << "\nconstexpr platform::PrerenderedPicture kPictures[] = {\n";
+    for (std::size_t number = 0; number < pictures.size(); ++number) {
+        const Picture& picture = pictures[number];
+        out << "    {\"" << picture.resource << "\", " << picture.available.width() << ", "
+            << picture.available.height() << ", " << (picture.stretched ? "true" : "false") << ", "
+            << picture.drawn.width() << ", " << picture.drawn.height() << ", kPixels" << number
+            << "},\n";
+    }
+    out << "};\n\n"
+           "}  // namespace\n\n"
+           "const std::span<const platform::PrerenderedPicture> kPrerenderedPictures(kPictures);\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: prerender_pictures <C++ file to write>\n", stderr);
+        return 2;
+    }
+    const std::vector<Picture> pictures =
+        DrawPictures({&startup::SplashLayout(), &Form1Layout(), &about::AboutLayout()});
+    std::ofstream out(argv[1]);
+    WriteTable(out, pictures);
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "prerender_pictures: could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
