@@ -32,8 +32,11 @@ void Form1::Connect() {
     QObject::connect(form1.menuItem("MnuFileExit"), &QAction::triggered, [this] { Exit(); });
     QObject::connect(form1.menuItem("MnuHelpAbout"), &QAction::triggered, [this] { ShowAbout(); });
     form1.onCloseRequest([this] { Exit(); });
+    // A page's controls are made together, so once its Convert button is
+    // there, so is everything its handlers use.
     for (const PageDescriptor* page : ConverterPages()) {
-        ConnectPage(form1, state_, *page);
+        form1.whenMade(page->convert.button,
+                       [&form1, &state = state_, page] { ConnectPage(form1, state, *page); });
     }
 }
 

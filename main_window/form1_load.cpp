@@ -38,5 +38,6 @@ void LoadForm1(platform::Window& form1, platform::Window* splash, Globals& state
             state.*choice.field = choice.value;
         }
     }
-    FillFractionList(*form1.dropDownList("InputFraction"));
+    form1.whenMade("InputFraction",
+                   [&form1] { FillFractionList(*form1.dropDownList("InputFraction")); });
 }

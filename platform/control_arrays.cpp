@@ -16,7 +16,11 @@ void ControlArray<Control>::onClick(ClickHandler handler) {
 
 template <typename Control>
 Control* ControlArray<Control>::member(int index) const {
-    const auto found = members_.find(index);
+    auto found = members_.find(index);
+    if (found == members_.end() && makeUnmadeMembers_) {
+        makeUnmadeMembers_();
+        found = members_.find(index);
+    }
     if (found == members_.end()) {
         throw std::out_of_range("the control array has no member with Index " +
                                 std::to_string(index));

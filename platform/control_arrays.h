@@ -19,7 +19,8 @@ class ControlArray {
     using ClickHandler = std::function<void(int index)>;
 
     void onClick(ClickHandler handler);
-    // Throws std::out_of_range for an Index the array does not have.
+    // Throws std::out_of_range for an Index the array does not have. A member
+    // on a tab page that is not made yet is made with its page.
     Control* member(int index) const;
 
   protected:
@@ -32,6 +33,7 @@ class ControlArray {
     void add(int index, Control* control);
     std::map<int, Control*> members_;
     ClickHandler handler_;
+    std::function<void()> makeUnmadeMembers_;  // makes the pages of members not made yet
 };
 
 // Options are exclusive within their container (frame or page), not within

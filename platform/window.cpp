@@ -87,7 +87,17 @@ QWidget* Window::widget() const {
 }
 
 QWidget* Window::control(std::string_view name) const {
+    parts_->makePageOf(name);
     return FindByName(parts_->controls, name, "a control");
+}
+
+void Window::whenMade(std::string_view control, std::function<void()> handler) {
+    const auto unmade = parts_->pageOfUnmade.find(control);
+    if (unmade == parts_->pageOfUnmade.end()) {
+        handler();
+        return;
+    }
+    parts_->unmadePages[unmade->second].whenMade.push_back(std::move(handler));
 }
 
 QLineEdit* Window::textBox(std::string_view name) const {

@@ -22,11 +22,15 @@ class IndexTab;
 // of its layout. A control array member has the objectName "Name(Index)".
 // Looking up a name the layout does not have, or a control of another kind,
 // throws std::invalid_argument: a misspelt name is a fault of the program.
+//
+// The controls of a tab page behind the one in front are made when the page
+// is first shown, or when one of them is looked up: a run that never visits
+// a page never pays for it.
 class Window {
   public:
     using CloseHandler = std::function<void()>;
 
-    // Creates the window and every control of its layout, not yet shown.
+    // Creates the window and the controls of its layout, not yet shown.
     explicit Window(const WindowSpec& spec);
     ~Window();
     Window(const Window&) = delete;
@@ -43,6 +47,9 @@ class Window {
     OptionArray& options(std::string_view name);
     ButtonArray& buttons(std::string_view name);
     IndexTab& indexTab(std::string_view name);
+    // Runs the handler once the control exists: at once, or right after its
+    // tab page is made.
+    void whenMade(std::string_view control, std::function<void()> handler);
 
     void setCaption(std::string_view caption);
     // The outer size including the window manager's frame (estimated while

@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/accessibility.h"
@@ -40,6 +42,24 @@ QPushButton* EnterTarget(QWidget* window, QPushButton* defaultButton) {
     return focused && focused->window() == window ? focused : defaultButton;
 }
 
+// Runs `firstShown` for a watched tab page when it is shown.
+class PageShowWatcher : public QObject {
+  public:
+    PageShowWatcher(std::function<void(QWidget*)> firstShown, QObject* parent)
+        : QObject(parent), firstShown_(std::move(firstShown)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            firstShown_(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void(QWidget*)> firstShown_;
+};
+
 }  // namespace
 
 void Window::Parts::build(const WindowSpec& spec) {
@@ -61,9 +81,80 @@ void Window::Parts::build(const WindowSpec& spec) {
     client->resize(layoutClientSize);
 
     for (const ControlSpec& row : spec.controls) {
-        add(row);
+        if (!deferIfOnUnmadePage(row)) {
+            add(row);
+        }
     }
     fitClientArea();
+}
+
+bool Window::Parts::deferIfOnUnmadePage(const ControlSpec& row) {
+    const auto container = pageOfControl.find(row.container);
+    if (container == pageOfControl.end()) {
+        return false;
+    }
+    QWidget* page = container->second;
+    const std::string name = ObjectName(row).toStdString();
+    pageOfControl[name] = page;
+    const auto unmade = unmadePages.find(page);
+    if (unmade == unmadePages.end()) {
+        return false;
+    }
+    unmade->second.rows.push_back(row);
+    pageOfUnmade[name] = page;
+    // The array is there for its handler at once; a member asked for makes
+    // the pages that hold the members.
+    auto makeMembersOf = [this, arrayName = std::string(row.name)] {
+        std::vector<QWidget*> holding;
+        for (const auto& [unmadePage, waiting] : unmadePages) {
+            if (std::any_of(waiting.rows.begin(), waiting.rows.end(),
+                            [&arrayName](const ControlSpec& member) {
+                                return member.index >= 0 && member.name == arrayName;
+                            })) {
+                holding.push_back(unmadePage);
+            }
+        }
+        for (QWidget* holder : holding) {
+            makePage(holder);
+        }
+    };
+    if (row.index >= 0 && row.kind == Kind::Option) {
+        optionArrays[std::string(row.name)].makeUnmadeMembers_ = makeMembersOf;
+    } else if (row.index >= 0 && row.kind == Kind::Button) {
+        buttonArrays[std::string(row.name)].makeUnmadeMembers_ = makeMembersOf;
+    }
+    return true;
+}
+
+void Window::Parts::makePage(QWidget* page) {
+    const auto found = unmadePages.find(page);
+    if (found == unmadePages.end()) {
+        return;
+    }
+    UnmadePage unmade = std::move(found->second);
+    unmadePages.erase(found);
+    page->removeEventFilter(pageShowWatcher);
+    for (const ControlSpec& row : unmade.rows) {
+        pageOfUnmade.erase(ObjectName(row).toStdString());
+        add(row);
+    }
+    // Controls made inside a page that is already shown stay hidden until
+    // they are shown themselves; those inside them come along.
+    if (page->isVisible()) {
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            control->show();
+        }
+    }
+    for (const auto& handler : unmade.whenMade) {
+        handler();
+    }
+}
+
+void Window::Parts::makePageOf(std::string_view name) {
+    const auto found = pageOfUnmade.find(name);
+    if (found != pageOfUnmade.end()) {
+        makePage(found->second);
+    }
 }
 
 QWidget* Window::Parts::containerOf(const ControlSpec& row) const {
@@ -153,10 +244,20 @@ void Window::Parts::add(const ControlSpec& row) {
             indexTabs[std::string(row.name)] =
                 std::make_unique<IndexTab>(static_cast<QTabWidget*>(widget), row.caption);
             break;
-        case Kind::TabPage:
-            FindByName(indexTabs, row.container, "a tab control")
-                ->placePage(row.index, widget, TwipsToPixels(row.rect));
+        case Kind::TabPage: {
+            IndexTab& tabs = *FindByName(indexTabs, row.container, "a tab control");
+            tabs.placePage(row.index, widget, TwipsToPixels(row.rect));
+            pageOfControl[std::string(row.name)] = widget;
+            if (row.index != tabs.currentIndex()) {
+                unmadePages[widget];
+                if (!pageShowWatcher) {
+                    pageShowWatcher = new PageShowWatcher(
+                        [this](QWidget* page) { makePage(page); }, connections.get());
+                }
+                widget->installEventFilter(pageShowWatcher);
+            }
             break;
+        }
         default:
             break;
     }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/index_tab.h"
 #include "platform/window.h"
@@ -69,8 +70,24 @@ struct Window::Parts {
     ByName<std::unique_ptr<IndexTab>> indexTabs;
     CloseInterceptor* closeInterceptor = nullptr;  // a child of top, removed before top goes
 
+    // The controls of a tab page behind the one in front are made when the
+    // page is first shown or one of them is looked up: making all seven pages
+    // at start cost more than everything else the main window does then.
+    struct UnmadePage {
+        std::vector<ControlSpec> rows;
+        std::vector<std::function<void()>> whenMade;
+    };
+    std::map<QWidget*, UnmadePage> unmadePages;  // by TabPage control
+    ByName<QWidget*> pageOfUnmade;               // control and array names
+    ByName<QWidget*> pageOfControl;              // every control on a tab page
+    QObject* pageShowWatcher = nullptr;          // a child of connections
+
     void build(const WindowSpec& spec);
     void add(const ControlSpec& row);
+    // Defers a row of an unmade page; true when it did.
+    bool deferIfOnUnmadePage(const ControlSpec& row);
+    void makePage(QWidget* page);
+    void makePageOf(std::string_view name);
     QWidget* containerOf(const ControlSpec& row) const;
     void fitClientArea();
 };

@@ -1,7 +1,7 @@
 // Draws every picture of the program's windows for the room its layout
-// gives it, and writes the drawings as a C++ table for
-// platform::UsePrerenderedPictures. Run by the build; its one argument is
-// the file to write.
+// gives it, and the window icon at its sizes, and writes the drawings as a
+// C++ table for platform::UsePrerenderedPictures. Run by the build; its one
+// argument is the file to write.
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "platform/window_layout.h"
 #include "shell/about/about_layout.h"
+#include "shell/prerendered/window_icon.h"
 #include "shell/startup/splash_layout.h"
 
 namespace {
@@ -28,32 +29,36 @@ struct Picture {
     QImage drawn;
 };
 
-bool Same(const Picture& picture, const platform::ControlSpec& spec, QSize available) {
-    return picture.resource == spec.picture && picture.available == available &&
-           picture.stretched == spec.stretched;
+// Draws a picture for a room, once however many controls show it there.
+void Add(std::vector<Picture>& pictures, std::string_view resource, QSize available,
+         bool stretched) {
+    for (const Picture& picture : pictures) {
+        if (picture.resource == resource && picture.available == available &&
+            picture.stretched == stretched) {
+            return;
+        }
+    }
+    const platform::Drawing drawing(platform::ToQString(resource));
+    if (available.isEmpty() || !drawing.isValid()) {
+        return;
+    }
+    pictures.push_back({resource, available, stretched,
+                        drawing.rendered(platform::DrawnSize(drawing, available, stretched), 1.0)});
 }
 
-// Each picture once for every room it is shown in.
 std::vector<Picture> DrawPictures(std::initializer_list<const platform::WindowSpec*> windows) {
     std::vector<Picture> pictures;
     for (const platform::WindowSpec* window : windows) {
         for (const platform::ControlSpec& spec : window->controls) {
-            if (spec.kind != platform::Kind::Picture) {
-                continue;
+            if (spec.kind == platform::Kind::Picture) {
+                const QRect rect({0, 0}, platform::TwipsToPixels(spec.rect).size());
+                Add(pictures, spec.picture, platform::PictureInside(rect, spec.bordered).size(),
+                    spec.stretched);
             }
-            const QRect rect({0, 0}, platform::TwipsToPixels(spec.rect).size());
-            const QSize available = platform::PictureInside(rect, spec.bordered).size();
-            bool drawnAlready = false;
-            for (const Picture& picture : pictures) {
-                drawnAlready = drawnAlready || Same(picture, spec, available);
-            }
-            const platform::Drawing drawing(platform::ToQString(spec.picture));
-            if (drawnAlready || available.isEmpty() || !drawing.isValid()) {
-                continue;
-            }
-            pictures.push_back({spec.picture, available, spec.stretched,
-                                drawing.rendered(platform::DrawnSize(drawing, available, spec.stretched), 1.0)});
         }
+    }
+    for (const int size : kWindowIconSizes) {
+        Add(pictures, kWindowIcon, QSize(size, size), true);
     }
     return pictures;
 }

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "engine/conversion_state.h"
 #include "platform/prerendered_pictures.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
 #include "shell/prerendered/prerendered_table.h"
+#include "shell/prerendered/window_icon.h"
 #include "shell/startup/startup.h"
 
 #ifdef DRUBIN_X11_DISPLAY_CHECK
@@ -18,12 +20,13 @@
 
 namespace {
 
-// The icon's renderings at the sizes title bars and task switchers ask for:
-// read from PNG, they cost far less than drawing the SVG at start-up.
+// Drawing the SVG for every window and size, or even decoding PNGs, costs
+// more than the rest of the icon's part in starting up.
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/drubin-converter-%1.png").arg(size), QSize(size, size));
+    for (const int size : kWindowIconSizes) {
+        icon.addPixmap(QPixmap::fromImage(platform::PrerenderedDrawing(
+            platform::ToQString(kWindowIcon), QSize(size, size), true, 1.0)));
     }
     return icon;
 }
@@ -47,8 +50,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(platform::ToQString(platform::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(DRUBIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("drubin-converter"));
-    QApplication::setWindowIcon(WindowIcon());
     platform::UsePrerenderedPictures(kPrerenderedPictures);
+    QApplication::setWindowIcon(WindowIcon());
 
     Globals state;  // the one conversion state of this run
     const auto form1 = startup::Main(state);

@@ -2,7 +2,8 @@
 
 Started by accessibility.sh with the process id of the program, inside a
 private D-Bus session whose accessibility bus is on. It checks the splash,
-walks the main window's accessible tree, converts on two pages through
+shows each page once (its controls are made then) and walks the main
+window's accessible tree, converts on two pages through
 AT-SPI alone (text set through the editable-text interface, Convert pressed
 through its action, the result read by its spoken name), converts once by
 keyboard alone (typing, Tab, arrows, Space, Enter, Ctrl+PageUp/PageDown,
@@ -160,6 +161,14 @@ def check_splash(app):
     print("a11y: splash 'Loading Drubin Converter' says " + ", ".join(sorted(labels)))
 
 
+def read_main_window(app):
+    tree = Tree(wait_for("the main window", lambda: window(app, "Drubin Converter"), 15))
+    pages = {tree.name(index): index for index in tree.find(pyatspi.ROLE_FILLER)
+             if tree.name(index) in SELECTED_AT_START}
+    check(set(pages) == set(PAGES), f"pages named {sorted(pages)}")
+    return tree, pages
+
+
 def check_main_window(tree, pages):
     check(not tree.find(pyatspi.ROLE_CHECK_BOX), "some option is still announced as a check box")
     tabs = [tree.name(index) for index in tree.find(pyatspi.ROLE_PAGE_TAB)]
@@ -311,10 +320,12 @@ def check_about_box(app, tree):
 def main(pid):
     app = wait_for("the program on the accessibility bus", lambda: application(pid), 15)
     check_splash(app)
-    tree = Tree(wait_for("the main window", lambda: window(app, "Drubin Converter"), 15))
-    pages = {tree.name(index): index for index in tree.find(pyatspi.ROLE_FILLER)
-             if tree.name(index) in SELECTED_AT_START}
-    check(set(pages) == set(PAGES), f"pages named {sorted(pages)}")
+    tree, pages = read_main_window(app)
+    # A page's controls are made when the page is first shown; a user brings
+    # each to the front with its tab.
+    for caption in PAGES:
+        show_page(tree, pages, caption)
+    tree, pages = read_main_window(app)
     check_main_window(tree, pages)
     convert_through_atspi(tree, pages, "Metric to Feet and Inches", None, "Metric length", "100",
                           "Feet and inches result", "39 and 3/8 inches")

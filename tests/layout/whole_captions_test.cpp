@@ -33,6 +33,7 @@
 #include "shell/about/about_box.h"
 #include "shell/about/desktop_system_information.h"
 #include "shell/startup/splash.h"
+#include "tests/main_window/form1_fixture.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ class WholeCaptions : public ::testing::Test {
 TEST_F(WholeCaptions, MainWindowWithEveryOptionChosen) {
     Globals state;
     Form1 form1(state, nullptr);
+    MakeEveryPage(form1.window());
     QWidget* window = form1.window().widget();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -296,6 +298,7 @@ TEST_F(WholeCaptions, AboutBox) {
 TEST_F(WholeCaptions, ControlsInAFrameLieBelowItsCaption) {
     Globals state;
     Form1 form1(state, nullptr);
+    MakeEveryPage(form1.window());
     startup::Splash splash;
     Faults faults = FramingFaults(form1.window().widget());
     faults.merge(FramingFaults(splash.window()->widget()));

@@ -25,6 +25,7 @@ std::string Spoken(QObject* control) {
 using Form1AccessibilityTest = Form1Fixture;
 
 TEST_F(Form1AccessibilityTest, EveryOptionIsARadioButtonThatShowsWhetherItIsSelected) {
+    MakeEveryPage(window());
     const QList<QRadioButton*> options = window().widget()->findChildren<QRadioButton*>();
     ASSERT_FALSE(options.isEmpty());
     for (QRadioButton* option : options) {
@@ -109,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, BoxNameTest, ::testing::ValuesIn(kBoxNames), [](
 });
 
 TEST_F(Form1AccessibilityTest, NoTwoControlsOfAPageThatTakeTheFocusShareAName) {
+    MakeEveryPage(window());
     platform::IndexTab& tabs = window().indexTab("vsIndexTab1");
     for (int index = 0; index < tabs.count(); ++index) {
         QWidget* page = tabs.page(index);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <string>
 
+#include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "platform/services.h"
 
@@ -20,6 +21,12 @@ Form1Fixture::Form1Fixture() : savedEnd_(platform::ProgramServices().endProgram)
 Form1Fixture::~Form1Fixture() {
     form.reset();
     platform::ProgramServices().endProgram = savedEnd_;
+}
+
+void MakeEveryPage(platform::Window& form1) {
+    for (const PageDescriptor* page : ConverterPages()) {
+        form1.control(page->convert.button);
+    }
 }
 
 std::string MemberName(std::string_view array, int index) {

@@ -23,10 +23,15 @@ class Form1Fixture : public ::testing::Test {
     platform::Window& window() { return form->window(); }
 
     // The one widget of Form1 with this objectName ("InputValue", "ToScale(7)").
+    // A control of a page not made yet is looked up through the window, which
+    // makes its page, as the program's own look-ups do.
     template <typename Widget = QWidget>
     Widget* Find(std::string_view name) const {
         auto* found = form->window().widget()->findChild<Widget*>(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        if (!found) {
+            found = qobject_cast<Widget*>(form->window().control(name));
+        }
         EXPECT_NE(found, nullptr) << "no " << name;
         return found;
     }
@@ -52,6 +57,10 @@ class Form1Fixture : public ::testing::Test {
   private:
     std::function<void()> savedEnd_;
 };
+
+// Makes the controls of every tab page, as showing each page would: for
+// checks that read all seven pages at once.
+void MakeEveryPage(platform::Window& form1);
 
 // "BtnClear(2)": the objectName of a member of a control array.
 std::string MemberName(std::string_view array, int index);

@@ -37,12 +37,13 @@ std::string TestName(const char* text) {
     return name;
 }
 
-// One Form1 for the read-only checks of this file.
+// One Form1 for the read-only checks of this file, every page made.
 class BuiltForm1 : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         state_ = std::make_unique<Globals>();
         form_ = std::make_unique<Form1>(*state_, nullptr);
+        MakeEveryPage(form_->window());
     }
     static void TearDownTestSuite() {
         form_.reset();
