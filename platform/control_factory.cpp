@@ -181,10 +181,10 @@ QFont FontOf(const ControlSpec& spec, const QFont& windowFont) {
 
 }  // namespace
 
-QString ObjectName(const ControlSpec& spec) {
-    QString name = ToQString(spec.name);
+std::string ObjectName(const ControlSpec& spec) {
+    std::string name(spec.name);
     if (spec.index >= 0 && spec.kind != Kind::TabPage) {
-        name += u'(' + QString::fromStdString(std::to_string(spec.index)) + u')';
+        name += '(' + std::to_string(spec.index) + ')';
     }
     return name;
 }
@@ -192,7 +192,7 @@ QString ObjectName(const ControlSpec& spec) {
 QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& windowFont) {
     const KindTraits& traits = TraitsOf(spec);
     QWidget* widget = traits.make(spec, parent);
-    widget->setObjectName(ObjectName(spec));
+    widget->setObjectName(ToQString(ObjectName(spec)));
     if (traits.placedByRect) {
         widget->setGeometry(TwipsToPixels(spec.rect));
     }

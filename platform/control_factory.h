@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
+#include <string>
 
 #include "platform/window_layout.h"
 
@@ -11,7 +11,7 @@ namespace platform {
 
 // "Name" for a single control, "Name(Index)" for a member of a control array.
 // A tab page's index is its tab number, not an array Index.
-QString ObjectName(const ControlSpec& spec);
+std::string ObjectName(const ControlSpec& spec);
 
 // Creates the widget of one layout row inside `parent` with its name, place,
 // font, tooltip and accessible name. Menus and menu items are no widgets and

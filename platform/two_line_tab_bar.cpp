@@ -5,21 +5,27 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
 QString TwoLineCaption(const QString& caption, const QFontMetrics& metrics) {
     QString best = caption;
-    int narrowest = metrics.horizontalAdvance(caption);
+    int narrowest = std::numeric_limits<int>::max();
+    // A blank further right lengthens the first line and shortens the second:
+    // once the first line is the wider, every later split is wider still.
     for (qsizetype blank = caption.indexOf(u' '); blank > 0;
          blank = caption.indexOf(u' ', blank + 1)) {
         const QString first = caption.left(blank);
         const QString second = caption.mid(blank + 1);
-        const int wider =
-            std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
-        if (wider < narrowest) {
-            narrowest = wider;
+        const int firstWidth = metrics.horizontalAdvance(first);
+        const int secondWidth = metrics.horizontalAdvance(second);
+        if (std::max(firstWidth, secondWidth) < narrowest) {
+            narrowest = std::max(firstWidth, secondWidth);
             best = first + u'\n' + second;
+        }
+        if (firstWidth >= secondWidth) {
+            break;
         }
     }
     return best;

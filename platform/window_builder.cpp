@@ -94,7 +94,7 @@ bool Window::Parts::deferIfOnUnmadePage(const ControlSpec& row) {
         return false;
     }
     QWidget* page = container->second;
-    const std::string name = ObjectName(row).toStdString();
+    const std::string name = ObjectName(row);
     pageOfControl[name] = page;
     const auto unmade = unmadePages.find(page);
     if (unmade == unmadePages.end()) {
@@ -135,7 +135,7 @@ void Window::Parts::makePage(QWidget* page) {
     unmadePages.erase(found);
     page->removeEventFilter(pageShowWatcher);
     for (const ControlSpec& row : unmade.rows) {
-        pageOfUnmade.erase(ObjectName(row).toStdString());
+        pageOfUnmade.erase(ObjectName(row));
         add(row);
     }
     // Controls made inside a page that is already shown stay hidden until
@@ -199,7 +199,7 @@ void Window::Parts::add(const ControlSpec& row) {
     }
 
     QWidget* widget = CreateControl(row, containerOf(row), windowFont);
-    controls[ObjectName(row).toStdString()] = widget;
+    controls[ObjectName(row)] = widget;
     QObject* context = connections.get();
 
     switch (row.kind) {

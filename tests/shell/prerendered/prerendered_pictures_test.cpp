@@ -56,7 +56,7 @@ TEST_P(PrerenderedPicturesTest, EveryPictureIsPrerenderedAndLooksTheSame) {
         if (spec.kind != platform::Kind::Picture) {
             continue;
         }
-        const std::string name = platform::ObjectName(spec).toStdString();
+        const std::string name = platform::ObjectName(spec);
         SCOPED_TRACE(name);
         QWidget* picture = window.control(name);
         const QSize available = platform::PictureInside(picture->rect(), spec.bordered).size();
