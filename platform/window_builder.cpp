@@ -104,24 +104,15 @@ bool Window::Parts::deferIfOnUnmadePage(const ControlSpec& row) {
     pageOfUnmade[name] = page;
     // The array is there for its handler at once; a member asked for makes
     // the pages that hold the members.
-    auto makeMembersOf = [this, arrayName = std::string(row.name)] {
-        std::vector<QWidget*> holding;
-        for (const auto& [unmadePage, waiting] : unmadePages) {
-            if (std::any_of(waiting.rows.begin(), waiting.rows.end(),
-                            [&arrayName](const ControlSpec& member) {
-                                return member.index >= 0 && member.name == arrayName;
-                            })) {
-                holding.push_back(unmadePage);
-            }
+    if (row.index >= 0 && (row.kind == Kind::Option || row.kind == Kind::Button)) {
+        auto makeMembers = [this, arrayName = std::string(row.name)] {
+            makePagesHolding(arrayName);
+        };
+        if (row.kind == Kind::Option) {
+            optionArrays[std::string(row.name)].makeUnmadeMembers_ = std::move(makeMembers);
+        } else {
+            buttonArrays[std::string(row.name)].makeUnmadeMembers_ = std::move(makeMembers);
         }
-        for (QWidget* holder : holding) {
-            makePage(holder);
-        }
-    };
-    if (row.index >= 0 && row.kind == Kind::Option) {
-        optionArrays[std::string(row.name)].makeUnmadeMembers_ = makeMembersOf;
-    } else if (row.index >= 0 && row.kind == Kind::Button) {
-        buttonArrays[std::string(row.name)].makeUnmadeMembers_ = makeMembersOf;
     }
     return true;
 }
@@ -147,6 +138,21 @@ void Window::Parts::makePage(QWidget* page) {
     }
     for (const auto& handler : unmade.whenMade) {
         handler();
+    }
+}
+
+void Window::Parts::makePagesHolding(std::string_view arrayName) {
+    std::vector<QWidget*> holding;
+    for (const auto& [page, unmade] : unmadePages) {
+        if (std::any_of(unmade.rows.begin(), unmade.rows.end(),
+                        [arrayName](const ControlSpec& row) {
+                            return row.index >= 0 && row.name == arrayName;
+                        })) {
+            holding.push_back(page);
+        }
+    }
+    for (QWidget* page : holding) {
+        makePage(page);
     }
 }
 
@@ -251,8 +257,8 @@ void Window::Parts::add(const ControlSpec& row) {
             if (row.index != tabs.currentIndex()) {
                 unmadePages[widget];
                 if (!pageShowWatcher) {
-                    pageShowWatcher = new PageShowWatcher(
-                        [this](QWidget* page) { makePage(page); }, connections.get());
+                    pageShowWatcher = new PageShowWatcher([this](QWidget* page) { makePage(page); },
+                                                          connections.get());
                 }
                 widget->installEventFilter(pageShowWatcher);
             }

@@ -87,7 +87,8 @@ struct Window::Parts {
     // Defers a row of an unmade page; true when it did.
     bool deferIfOnUnmadePage(const ControlSpec& row);
     void makePage(QWidget* page);
-    void makePageOf(std::string_view name);
+    void makePageOf(std::string_view name);             // a control's page
+    void makePagesHolding(std::string_view arrayName);  // an array's pages
     QWidget* containerOf(const ControlSpec& row) const;
     void fitClientArea();
 };

@@ -74,9 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PrerenderedPicturesTest,
                          ::testing::Values([] { return &startup::SplashLayout(); },
                                            [] { return &Form1Layout(); },
                                            [] { return &about::AboutLayout(); }),
-                         [](const auto& info) {
-                             return std::string(info.param()->name);
-                         });
+                         [](const auto& info) { return std::string(info.param()->name); });
 
 // Only drawings for an ordinary screen were made ahead; at any other pixel
 // ratio the picture is drawn from its resource.
@@ -87,8 +85,8 @@ TEST(PrerenderedDrawingTest, NoneForOtherPixelRatiosOrRooms) {
     const QSize room(first.availableWidth, first.availableHeight);
     EXPECT_FALSE(platform::PrerenderedDrawing(resource, room, first.stretched, 1.0).isNull());
     EXPECT_TRUE(platform::PrerenderedDrawing(resource, room, first.stretched, 2.0).isNull());
-    EXPECT_TRUE(platform::PrerenderedDrawing(resource, room + QSize(1, 0), first.stretched, 1.0)
-                    .isNull());
+    EXPECT_TRUE(
+        platform::PrerenderedDrawing(resource, room + QSize(1, 0), first.stretched, 1.0).isNull());
     EXPECT_TRUE(platform::PrerenderedDrawing(resource, room, !first.stretched, 1.0).isNull());
     platform::UsePrerenderedPictures({});
 }
