@@ -80,28 +80,31 @@ void Window::Parts::build(const WindowSpec& spec) {
     client = new QWidget(top);
     client->resize(layoutClientSize);
 
+    // The tab page each row lies on, found through its container while the
+    // rows are read: a container comes before what it holds, and is never an
+    // array member.
+    ByName<QWidget*> pageOf;
     for (const ControlSpec& row : spec.controls) {
-        if (!deferIfOnUnmadePage(row)) {
-            add(row);
+        const auto container = pageOf.find(row.container);
+        if (container != pageOf.end()) {
+            QWidget* page = container->second;
+            pageOf[std::string(row.name)] = page;
+            if (unmadePages.contains(page)) {
+                defer(row, page);
+                continue;
+            }
+        }
+        add(row);
+        if (row.kind == Kind::TabPage) {
+            pageOf[std::string(row.name)] = FindByName(controls, row.name, "a control");
         }
     }
     fitClientArea();
 }
 
-bool Window::Parts::deferIfOnUnmadePage(const ControlSpec& row) {
-    const auto container = pageOfControl.find(row.container);
-    if (container == pageOfControl.end()) {
-        return false;
-    }
-    QWidget* page = container->second;
-    const std::string name = ObjectName(row);
-    pageOfControl[name] = page;
-    const auto unmade = unmadePages.find(page);
-    if (unmade == unmadePages.end()) {
-        return false;
-    }
-    unmade->second.rows.push_back(row);
-    pageOfUnmade[name] = page;
+void Window::Parts::defer(const ControlSpec& row, QWidget* page) {
+    unmadePages[page].rows.push_back(row);
+    pageOfUnmade[ObjectName(row)] = page;
     // The array is there for its handler at once; a member asked for makes
     // the pages that hold the members.
     if (row.index >= 0 && (row.kind == Kind::Option || row.kind == Kind::Button)) {
@@ -114,7 +117,6 @@ bool Window::Parts::deferIfOnUnmadePage(const ControlSpec& row) {
             buttonArrays[std::string(row.name)].makeUnmadeMembers_ = std::move(makeMembers);
         }
     }
-    return true;
 }
 
 void Window::Parts::makePage(QWidget* page) {
@@ -253,7 +255,6 @@ void Window::Parts::add(const ControlSpec& row) {
         case Kind::TabPage: {
             IndexTab& tabs = *FindByName(indexTabs, row.container, "a tab control");
             tabs.placePage(row.index, widget, TwipsToPixels(row.rect));
-            pageOfControl[std::string(row.name)] = widget;
             if (row.index != tabs.currentIndex()) {
                 unmadePages[widget];
                 if (!pageShowWatcher) {

@@ -78,14 +78,12 @@ struct Window::Parts {
         std::vector<std::function<void()>> whenMade;
     };
     std::map<QWidget*, UnmadePage> unmadePages;  // by TabPage control
-    ByName<QWidget*> pageOfUnmade;               // control and array names
-    ByName<QWidget*> pageOfControl;              // every control on a tab page
+    ByName<QWidget*> pageOfUnmade;               // by the names of the controls waiting
     QObject* pageShowWatcher = nullptr;          // a child of connections
 
     void build(const WindowSpec& spec);
     void add(const ControlSpec& row);
-    // Defers a row of an unmade page; true when it did.
-    bool deferIfOnUnmadePage(const ControlSpec& row);
+    void defer(const ControlSpec& row, QWidget* unmadePage);
     void makePage(QWidget* page);
     void makePageOf(std::string_view name);             // a control's page
     void makePagesHolding(std::string_view arrayName);  // an array's pages
