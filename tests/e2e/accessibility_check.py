@@ -145,9 +145,12 @@ def application(pid):
 def window(app, name):
     app.clear_cache()  # windows come and go
     for node in children(app):
-        if node.getRole() == pyatspi.ROLE_FRAME and node.name == name and has(
-                node, pyatspi.STATE_SHOWING):
-            return node
+        try:
+            if node.getRole() == pyatspi.ROLE_FRAME and node.name == name and has(
+                    node, pyatspi.STATE_SHOWING):
+                return node
+        except Exception:  # a window that went away meanwhile, such as the splash
+            continue
     return None
 
 
