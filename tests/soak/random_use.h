@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -33,6 +34,10 @@ class RandomUse : public PageTest {
 
     // What must hold between any two actions.
     std::optional<std::string> BrokenInvariant();
+
+    // Runs the actions of a seed on the shown window, checking after each
+    // one; fails with a report that says how to repeat the run.
+    void RunActions(std::uint32_t seed, std::uint32_t actions);
 
   private:
     // Everything a user can see change on the main window.

@@ -71,19 +71,28 @@ std::optional<std::string> RandomUse::BrokenBoxes() {
 
 // Every option array has exactly one option selected: each starts with one,
 // and every click and every page entry keeps it so. No container holds two,
-// and the page in front stores the Index each of its arrays shows.
+// and the page in front stores the Index each of its arrays shows. Only the
+// options that exist are looked at: looking one up by name would make the
+// pages not shown yet, and the check would change what it observes.
 std::optional<std::string> RandomUse::BrokenSelection() {
     std::map<const QWidget*, int> selectedIn;
+    std::map<QString, bool> madeOptions;
     for (const QRadioButton* option : window().widget()->findChildren<QRadioButton*>()) {
+        madeOptions[option->objectName()] = option->isChecked();
         if (option->isChecked() && ++selectedIn[option->parentWidget()] > 1) {
             return NameOf(option->parentWidget()) + " holds two selected options";
         }
     }
     for (const PageBoxes& page : ConverterPageBoxes()) {
         for (const OptionArraySize& options : page.options) {
+            const QString array = QString::fromUtf8(options.array.data(),
+                                                    static_cast<qsizetype>(options.array.size()));
+            if (!madeOptions.contains(array + "(0)")) {
+                continue;
+            }
             int selected = -1;
             for (int index = 0; index < options.members; ++index) {
-                if (!IsSelected(options.array, index)) {
+                if (!madeOptions[array + '(' + QString::number(index) + ')']) {
                     continue;
                 }
                 if (selected >= 0) {

@@ -54,10 +54,41 @@ TEST_F(RandomUse, EveryActionKeepsTheWindowSound) {
         FromEnvironment("DRUBIN_RANDOM_USE_SEED").value_or(std::random_device{}());
     const std::uint32_t actions =
         FromEnvironment("DRUBIN_RANDOM_USE_ACTIONS").value_or(kDefaultActions);
+    ShowActive();
+    RunActions(seed, actions);
+    if (!HasFailure()) {
+        std::cout << "random use: " << actions << " actions from seed " << seed
+                  << " kept the window sound\n";
+    }
+}
+
+// Seeds that once failed, each replayed for as many actions as it needed.
+struct FailedSeed {
+    std::uint32_t seed;
+    std::uint32_t actions;
+};
+
+// 3018304203 opens the About box first: the checks must not make the pages
+// that have not been shown, or the window seems to change under the box.
+constexpr FailedSeed kFailedSeeds[] = {{3018304203U, 200}};
+
+class SeedThatOnceFailed : public RandomUse, public ::testing::WithParamInterface<FailedSeed> {};
+
+TEST_P(SeedThatOnceFailed, KeepsTheWindowSound) {
+    ShowActive();
+    RunActions(GetParam().seed, GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomUse, SeedThatOnceFailed, ::testing::ValuesIn(kFailedSeeds),
+                         [](const ::testing::TestParamInfo<FailedSeed>& seed) {
+                             return "seed_" + std::to_string(seed.param.seed);
+                         });
+
+}  // namespace
+
+void RandomUse::RunActions(std::uint32_t seed, std::uint32_t actions) {
     RandomTexts random(seed);
     std::deque<std::string> recent;
-
-    ShowActive();
     for (std::uint32_t action = 1; action <= actions; ++action) {
         Action done = Act(random);
         QCoreApplication::processEvents();
@@ -70,8 +101,4 @@ TEST_F(RandomUse, EveryActionKeepsTheWindowSound) {
             FAIL() << Report(seed, action, actions, *fault, recent);
         }
     }
-    std::cout << "random use: " << actions << " actions from seed " << seed
-              << " kept the window sound\n";
 }
-
-}  // namespace
