@@ -1,0 +1,129 @@
+#include "engine/named_scales.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "engine/number_text.h"
+#include "engine/scale_tables.h"
+
+namespace {
+
+// The ratio of the window's scale option whose family or caption is `name`;
+// a name that is not there stops the build.
+constexpr double PageRatio(std::string_view name) {
+    for (const ScaleEntry& scale : kScales) {
+        if (scale.family == name || scale.caption == name) {
+            return scale.ratio;
+        }
+    }
+    throw "not a scale option of the window";
+}
+
+constexpr std::string_view kNmra = "NMRA S-1.2";
+constexpr std::string_view kNem = "NEM 010";
+constexpr std::string_view kGarden = "G";
+
+constexpr std::array kTable{
+    NamedScale{"Z", PageRatio("Z"), kNem, {}},
+    NamedScale{"N", PageRatio("N"), "NEM 010, NMRA S-1.2", {}},
+    NamedScale{"N-UK", 148, "British N, 2.06 mm to the foot", {}},
+    NamedScale{"N-JP", 150, "Japanese N", {}},
+    NamedScale{"TT", 120, kNem, {}},
+    NamedScale{"HO", PageRatio("HO"), kNmra, {}},
+    NamedScale{"H0", 87, kNem, {}},
+    NamedScale{"OO", PageRatio("OO"), "British OO, 4 mm to the foot", {}},
+    NamedScale{"S", PageRatio("S"), kNmra, {}},
+    NamedScale{"O", PageRatio("O"), kNmra, {}},
+    NamedScale{"O-UK", 43.5, "British O, 7 mm to the foot", {}},
+    NamedScale{"O-EU", 45, kNem, {}},
+    NamedScale{"Gauge-1", PageRatio("1:32"), kNem, {}},
+    NamedScale{"G-20.3", PageRatio("1:20.3"), "NMRA S-1.2, Fn3 on 45 mm track", kGarden},
+    NamedScale{"G-22.5", PageRatio("1:22.5"), "NEM 010, IIm on 45 mm track", kGarden},
+    NamedScale{"G-24", PageRatio("1:24"), "half an inch to the foot", kGarden},
+    NamedScale{"G-29", PageRatio("1:29"), "makers' practice, standard gauge on 45 mm track",
+               kGarden},
+};
+
+constexpr std::string_view kRatioPrefix = "1:";
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// "G-20.3 (1:20.3), G-22.5 (1:22.5) ..." for a family of the table, or the
+// captions of a family of the window's options holding more than one; empty
+// when `name` is neither.
+std::string ChoicesOfFamily(std::string_view name) {
+    std::string choices;
+    for (const NamedScale& scale : kTable) {
+        if (!scale.family.empty() && SameName(scale.family, name)) {
+            choices.append(choices.empty() ? "" : ", ").append(scale.name);
+            choices.append(" (").append(RatioText(scale.ratio)).append(")");
+        }
+    }
+    const auto members = std::count_if(kScales.begin(), kScales.end(), [name](const ScaleEntry& s) {
+        return SameName(s.family, name);
+    });
+    if (choices.empty() && members > 1) {
+        for (const ScaleEntry& scale : kScales) {
+            if (SameName(scale.family, name)) {
+                choices.append(choices.empty() ? "" : ", ").append(scale.caption);
+            }
+        }
+    }
+    return choices;
+}
+
+// The text as a ratio R, with or without "1:", exactly as a number is
+// written: no blank, no fraction.
+std::optional<double> RatioOf(std::string_view text) {
+    const std::string_view ratio =
+        text.starts_with(kRatioPrefix) ? text.substr(kRatioPrefix.size()) : text;
+    if (ratio.empty() || ratio.find_first_of(" \t") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return StrictNumber(ratio);
+}
+
+}  // namespace
+
+std::span<const NamedScale> NamedScales() {
+    return kTable;
+}
+
+ScaleNameReading ReadScaleName(std::string_view text) {
+    for (const NamedScale& scale : kTable) {
+        if (SameName(scale.name, text)) {
+            return {scale.ratio, scale.name, {}};
+        }
+    }
+    if (const std::string choices = ChoicesOfFamily(text); !choices.empty()) {
+        return {0, {}, "a name of several scales; name one of " + choices};
+    }
+    const std::optional<double> ratio = RatioOf(text);
+    if (!ratio) {
+        return {0, {}, "name one of " + ScaleNamesList() + ", or give a ratio 1:R"};
+    }
+    if (*ratio < kSmallestCustomRatio || *ratio > kLargestCustomRatio) {
+        return {0, {}, "a ratio 1:R needs R from 1 to 1000"};
+    }
+    return {*ratio, {}, {}};
+}
+
+std::string RatioText(double ratio) {
+    return std::string(kRatioPrefix) + NumberText(ratio);
+}
+
+std::string ScaleNamesList() {
+    std::string names;
+    for (const NamedScale& scale : kTable) {
+        names.append(names.empty() ? "" : ", ").append(scale.name);
+    }
+    return names;
+}
