@@ -11,22 +11,24 @@
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
+# cairo writes the scale rule's PDF, without Qt, for the command line too.
 program_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcairo2-dev
   fonts-dejavu-core fonts-liberation
 )
 # The test suites drive the real program on Xvfb, listen to it as a screen
 # reader does over AT-SPI, cross-compile the Windows registry, validate the
 # installed desktop entry, metainfo and man page, compare the icon renderings
-# with the SVG and check the Debian package.
+# with the SVG, measure the printed scale rule on its PDF and SVG rasterized
+# (pdftoppm, rsvg-convert) and check the Debian package.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
   at-spi2-core dbus python3-pyatspi
   locales
   g++-mingw-w64-x86-64
-  desktop-file-utils appstream man-db librsvg2-bin
+  desktop-file-utils appstream man-db librsvg2-bin poppler-utils
 )
 # GNU units is only the yardstick of the command-line benchmark.
 bench_packages=(libbenchmark-dev time procps valgrind units)
