@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kThirtySeconds = 32;
-
 // Steps per inch of precision 0 (1/2 inch) .. 4 (1/32 inch).
 constexpr int StepsPerInch(Choice precision) {
     return 2 << precision;
@@ -33,7 +31,7 @@ LadderStep FindStep(double fraction, int steps) {
     if (step >= steps) {
         return {0, true};
     }
-    return {static_cast<int>(step) * (kThirtySeconds / steps), false};
+    return {static_cast<int>(step) * (kThirtySecondsPerInch / steps), false};
 }
 
 }  // namespace

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+
+// The fractions of an inch that the program writes and lists: k/32 in lowest
+// terms. The rounding ladders and the fraction list of the second page share
+// them.
+
+inline constexpr int kThirtySecondsPerInch = 32;
+
+// The fraction list's entry for no fraction at all, and its place in the list.
+inline constexpr std::string_view kNoFractionEntry = "(none)";
+inline constexpr int kNoFractionListIndex = 0;
 
 // The text of k/32 of an inch in lowest terms, for k from 1 to 31:
 // 1 gives "1/32", 8 gives "1/4", 16 gives "1/2", 31 gives "31/32"; any other
 // k gives an empty text.
-// The rounding ladders and the fraction list of the second page share it.
 std::string_view ThirtySecondsText(int k);
+
+// The fraction list's entries in order: "(none)", then "1/32" .. "31/32".
+std::span<const std::string_view> FractionListEntries();

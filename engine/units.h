@@ -1,8 +1,8 @@
 #pragma once
 
 // The conversion factors between units, each written once. The metric ones
-// are the seven-digit values the converter has always used, not the exact
-// 39.3700787...; results depend on them.
+// are seven-digit values, not the exact 39.3700787...: every result text of
+// the scale pages is computed with them, so they must not be made exact.
 
 inline constexpr double kInchesPerFoot = 12;
 inline constexpr double kFeetPerMile = 5280;

@@ -96,10 +96,9 @@ constexpr int kSingleOptionTop = 285;
 constexpr int kStackedOptionTop = 285;
 constexpr int kStackedOptionStep = 320;
 constexpr Rect kCustomOption{120, 285, 460, 255};
-// The custom box starts a little right of its design place (560): Qt's
-// option indicator is wider and would push "1:" under the box. The box
-// reaches as far right as before, or a little further. It stands level with
-// "1:", below the frame's line.
+// The custom box starts at 600, a little right of where "1:" alone would
+// end: Qt's option indicator is wider than the layout allows for and would
+// push "1:" under the box. It stands level with "1:", below the frame's line.
 constexpr int kCustomBoxLeft = 600;
 constexpr int kCustomBoxTop = 285;
 constexpr int kCustomBoxHeight = 285;

@@ -13,14 +13,11 @@ constexpr int kFormOuterHeight = 5760;
 constexpr int kSplashOuterWidth = 8820;
 constexpr int kSplashOuterHeight = 4515;
 
-constexpr int kThirtySecondsInAnInch = 32;
-
 // The platform's list stays blank while entries are added; page entry of
 // page 1 or its Clear button selects "(none)".
 void FillFractionList(QComboBox& list) {
-    list.addItem(QStringLiteral("(none)"));
-    for (int k = 1; k < kThirtySecondsInAnInch; ++k) {
-        list.addItem(platform::ToQString(ThirtySecondsText(k)));
+    for (const std::string_view entry : FractionListEntries()) {
+        list.addItem(platform::ToQString(entry));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "engine/fraction_texts.h"
 #include "pages/converter_pages.h"
 #include "platform/label_caption.h"
 #include "platform/qt_text.h"
@@ -14,7 +15,6 @@ namespace {
 // "Z", "N", "HO", "OO", "S" and "O" each hold one scale, so the frame keeps
 // nothing exclusive for them; "Large" is kept exclusive by its frame.
 constexpr int kLastSingleFamilyScale = 5;
-constexpr int kNoFractionEntry = 0;
 
 void Run(const Step& step, platform::Window& form1, Globals& state) {
     switch (step.action) {
@@ -34,7 +34,7 @@ void Run(const Step& step, platform::Window& form1, Globals& state) {
             form1.textBox(step.control)->clear();
             break;
         case StepAction::ShowNoFraction:
-            form1.dropDownList(step.control)->setCurrentIndex(kNoFractionEntry);
+            form1.dropDownList(step.control)->setCurrentIndex(kNoFractionListIndex);
             break;
         case StepAction::SetCaption:
             platform::SetLabelCaption(form1.label(step.control), platform::ToQString(step.text));

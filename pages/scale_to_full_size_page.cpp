@@ -104,7 +104,7 @@ constexpr PageDescriptor kScaleToFullSizePage{
     .rows = kRows,
     .blocks = {&kUnits, kScaleGrids, &kGroupings},
     .options = kOptions,
-    // This page has always left the focus alone after converting.
+    // Unlike the other pages, Convert leaves the focus where it is here.
     .convert = BindConvert<kTexts, &ConvertScaleToFullSize>("BtnConvert5", ""),
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,

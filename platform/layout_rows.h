@@ -5,7 +5,7 @@
 #include "platform/window_layout.h"
 
 // Row makers for the windows' layout tables: one call per control, so that
-// each row reads like a line of the window's design sheet.
+// each row reads as one control with its name, container, caption and place.
 namespace platform::rows {
 
 inline constexpr Font kWindowFont{};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/fraction_texts.h"
 #include "engine/number_text.h"
 #include "engine/units.h"
 #include "pages/arithmetic/fixed_decimals.h"
@@ -11,8 +12,6 @@
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
-
-constexpr std::string_view kNoFraction = "(none)";
 
 // Decimals by the Index of the rounding options; any other Index means four.
 constexpr std::array<int, 3> kDecimals{0, 2, 4};
@@ -28,7 +27,7 @@ int DecimalsFor(Choice roundSelect) {
 // denominator. "(none)", no entry and a text that is no fraction count as none.
 double ListedFraction(std::string_view entry) {
     const std::size_t slash = entry.find('/');
-    if (entry == kNoFraction || slash == std::string_view::npos) {
+    if (entry == kNoFractionEntry || slash == std::string_view::npos) {
         return 0;
     }
     return LeadingNumber(entry.substr(0, slash)) / LeadingNumber(entry.substr(slash + 1));

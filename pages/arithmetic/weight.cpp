@@ -20,8 +20,8 @@ struct WeightDirection {
     WeightLabels labels;
 };
 
-// By the Index of the direction options. The factors are the ones the
-// converter has always used, not the exact ones; results depend on them.
+// By the Index of the direction options. The factors are seven-digit
+// values, not the exact ones: every weight result is computed with them.
 // The plural of ounces keeps a trailing space that the singular lacks.
 constexpr std::array<WeightDirection, 2> kDirections{{
     {16,

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "pages/converter_pages.h"
 #include "tests/support/row_name.h"
 
 // One conversion as a user makes it on a page: the options clicked, the texts
@@ -19,10 +20,16 @@ struct PageCase : NamedRow {
 };
 
 // The tab numbers of the pages.
-inline constexpr int kMetricToFeetInches = 0;
-inline constexpr int kFeetInchesToMetric = 1;
-inline constexpr int kFullSizeToScale = 2;
-inline constexpr int kScaleToFullSize = 3;
-inline constexpr int kTemperature = 4;
-inline constexpr int kWeight = 5;
-inline constexpr int kScaleToScale = 6;
+inline constexpr int kMetricToFeetInches = PageNumber(kMetricToFeetInchesPage);
+inline constexpr int kFeetInchesToMetric = PageNumber(kFeetInchesToMetricPage);
+inline constexpr int kFullSizeToScale = PageNumber(kFullSizeToScalePage);
+inline constexpr int kScaleToFullSize = PageNumber(kScaleToFullSizePage);
+inline constexpr int kTemperature = PageNumber(kTemperaturePage);
+inline constexpr int kWeight = PageNumber(kWeightPage);
+inline constexpr int kScaleToScale = PageNumber(kScaleToScalePage);
+
+// The case of a table by its name; a name the table lacks is a fault of the test.
+const PageCase& CaseNamed(const std::vector<PageCase>& table, std::string_view name);
+// What a case shows in a control after Convert; a control the case does not
+// name is a fault of the test.
+const std::string& ShownIn(const PageCase& row, std::string_view control);

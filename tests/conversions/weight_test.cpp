@@ -43,13 +43,17 @@ const std::vector<Labels> kLabels{
 };
 INSTANTIATE_TEST_SUITE_P(Directions, WeightLabelCaptions, ::testing::ValuesIn(kLabels), RowName());
 
+// The texts after one conversion, converted again the other way, read as
+// typed in the new units: 1 pound and no ounces become 1 kilogram.
 TEST(WeightDirection, TypedNumbersAreReadInTheNewUnits) {
+    const PageCase& onePound = CaseNamed(PoundsToKilograms(), "OnePound");
+    const PageCase& oneKilogram = CaseNamed(KilogramsToPounds(), "OneKilogram");
     Globals choices;
     choices.MassChoice = 0;
     const WeightTexts pounds = ConvertWeight(choices, {"1", "0", ""});
-    ASSERT_EQ(pounds.OutputValue6, "453.6 grams");
+    ASSERT_EQ(pounds.OutputValue6, ShownIn(onePound, "OutputValue6"));
     choices.MassChoice = 1;
-    EXPECT_EQ(ConvertWeight(choices, pounds).OutputValue6, "2 pounds 3.27 ounces ");
+    EXPECT_EQ(ConvertWeight(choices, pounds).OutputValue6, ShownIn(oneKilogram, "OutputValue6"));
 }
 
 }  // namespace

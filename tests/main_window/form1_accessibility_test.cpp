@@ -14,6 +14,7 @@
 
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
+#include "pages/converter_pages.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(Form1AccessibilityTest, EveryOptionIsARadioButtonThatShowsWhetherItIsSele
 // The scale pages deselect options from code; the state follows.
 TEST_F(Form1AccessibilityTest, ADeselectedScaleIsSpokenAsNotSelected) {
     ShowActive();
-    ClickTab(2);
+    ClickTab(PageNumber(kFullSizeToScalePage));
     ClickOption("ToScale", 3);
 
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find("ToScale(7)"))->state().checked);
@@ -49,7 +50,7 @@ TEST_F(Form1AccessibilityTest, ADeselectedScaleIsSpokenAsNotSelected) {
 
 TEST_F(Form1AccessibilityTest, PressingAScaleThroughItsActionRunsItsHandler) {
     ShowActive();
-    ClickTab(2);
+    ClickTab(PageNumber(kFullSizeToScalePage));
     QAccessibleActionInterface* actions =
         QAccessible::queryAccessibleInterface(Find("ToScale(2)"))->actionInterface();
     ASSERT_NE(actions, nullptr);
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, MenuNameTest, ::testing::ValuesIn(kMenus),
 
 TEST_F(Form1AccessibilityTest, ARelabelledLabelIsSpokenAsItNowReads) {
     ShowActive();
-    ClickTab(5);
+    ClickTab(PageNumber(kWeightPage));
     ClickOption("Mass", 1);
 
     EXPECT_EQ(Spoken(Find("PoundsKilograms")), "Kilograms");

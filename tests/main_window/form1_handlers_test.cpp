@@ -17,6 +17,7 @@
 #include "main_window/page_reset.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
+#include "pages/converter_pages.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(Form1LoadTest, FractionListHoldsNoneAndTheThirtySecondsAndShowsNoEntry) {
 
 TEST_F(Form1LoadTest, FractionListShowsNoneAfterEnteringItsPage) {
     ShowActive();
-    ClickTab(1);
+    ClickTab(PageNumber(kFeetInchesToMetricPage));
     EXPECT_EQ(Find<QComboBox>("InputFraction")->currentText(), kNoFraction);
 }
 
@@ -267,7 +268,7 @@ TEST_P(PageEntryTest, PageIsBackInItsStartState) {
     ASSERT_EQ(window().indexTab("vsIndexTab1").currentIndex(), row.page);
     Disturb(row);
     if (arrival == Arrival::FromAnotherPage) {
-        ClickTab((row.page + 1) % 7);
+        ClickTab((row.page + 1) % kPageCount);
     }
     ClickTab(row.page);
 
@@ -359,10 +360,10 @@ INSTANTIATE_TEST_SUITE_P(Form1, OutUnitsEntryTest, ::testing::ValuesIn(kOutUnits
 // shows "feet" and converts as feet.
 TEST_F(Form1LoadTest, ScaleToScalePageTakesBackTheSharedInputUnit) {
     ShowActive();
-    ClickTab(2);
+    ClickTab(PageNumber(kFullSizeToScalePage));
     ClickOption("InUnits", 3);
     ASSERT_EQ(state.InUnitsChoice, 3);
-    ClickTab(6);
+    ClickTab(PageNumber(kScaleToScalePage));
     EXPECT_EQ(state.InUnitsChoice, 1);
     EXPECT_TRUE(IsSelected("ScaleInUnits", 1));
 }
@@ -567,7 +568,7 @@ TEST_P(ExitButtonTest, EndsTheProgramFromItsPage) {
     EXPECT_FALSE(window().widget()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form1, ExitButtonTest, ::testing::Range(0, 7),
+INSTANTIATE_TEST_SUITE_P(Form1, ExitButtonTest, ::testing::Range(0, kPageCount),
                          [](const auto& info) { return "page" + std::to_string(info.param); });
 
 using Form1EndTest = Form1Fixture;

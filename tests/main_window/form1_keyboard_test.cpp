@@ -15,6 +15,7 @@
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
 #include "tests/support/row_name.h"
+#include "pages/converter_pages.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_P(TabOrderTest, StopsOnceInEachGroupAtItsSelectedOption) {
 INSTANTIATE_TEST_SUITE_P(Form1, TabOrderTest, ::testing::ValuesIn(kTabOrders), RowName());
 
 TEST_F(Form1KeyboardTest, ShiftTabFromThePagesFirstBoxReachesTheTabStrip) {
-    ClickTab(2);
+    ClickTab(PageNumber(kFullSizeToScalePage));
     ASSERT_EQ(FocusName(), "Input3");
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -104,7 +105,7 @@ TEST_F(Form1KeyboardTest, ShiftTabFromThePagesFirstBoxReachesTheTabStrip) {
 
 // After a scale was chosen, Tab enters the grid at that scale.
 TEST_F(Form1KeyboardTest, TabEntersTheScaleGridAtTheScaleChosenLast) {
-    ClickTab(2);
+    ClickTab(PageNumber(kFullSizeToScalePage));
     ClickOption("ToScale", 2);
     ASSERT_EQ(FocusName(), "Input3");
 

@@ -19,6 +19,7 @@
 #include "platform/line_widget.h"
 #include "platform/picture_widget.h"
 #include "tests/main_window/form1_fixture.h"
+#include "pages/converter_pages.h"
 
 namespace {
 
@@ -473,7 +474,7 @@ class TabTest : public BuiltForm1, public ::testing::WithParamInterface<TabRow> 
 TEST_P(TabTest, TabShowsItsCaptionAndOwnsItsPage) {
     const TabRow& row = GetParam();
     platform::IndexTab& tabs = window().indexTab("vsIndexTab1");
-    ASSERT_EQ(tabs.count(), 7);
+    ASSERT_EQ(tabs.count(), kPageCount);
     EXPECT_EQ(tabs.widget()->tabText(row.index), Q(row.caption));
     EXPECT_EQ(tabs.page(row.index)->objectName(), Q(row.page));
 }
@@ -641,7 +642,7 @@ TEST_F(BuiltForm1, ResultBoxesAreSpokenAsTheirPagesResultAndCentredInputsLeftAli
                   result ? Qt::AlignHCenter : Qt::AlignLeft)
             << box->objectName().toStdString();
     }
-    EXPECT_EQ(results, 7);
+    EXPECT_EQ(results, kPageCount);
 }
 
 // A box or button cut off by the edge of its frame or page cannot be read or hit.

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kPage = 1;
+constexpr int kPage = kFeetInchesToMetric;
 
 enum Unit { kMeters, kCm, kMm };
 enum Decimals { kWhole, kTwo, kFour };

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "tests/cases/page_case.h"
 #include "tests/main_window/form1_fixture.h"
 
 // Failure messages show a QString as its text.
@@ -25,6 +26,11 @@ class PageTest : public Form1Fixture {
     void PressEnterIn(std::string_view box);
     // How many members of a scale option array (Index 0 .. 11) are selected.
     int SelectedScaleCount(std::string_view array);
+    // Opens the case's page, clicks its options and types its texts (or picks
+    // its list entry), as a user does before Convert.
+    void EnterCase(const PageCase& row);
+    // Every box and list shows what the case says it shows after Convert.
+    void ExpectShown(const PageCase& row);
 };
 
 template <class Row>

@@ -21,11 +21,11 @@ struct ScaleArray : NamedRow {
 };
 
 const ScaleArray kScaleArrays[] = {
-    {"ToScale", 2, "ToScale", &Globals::ToScaleChoice, "CustomScale", "Input3"},
-    {"FromScale", 3, "FromScale", &Globals::FromScaleChoice, "CustomScale2", "Input5"},
-    {"ConvertFromScale", 6, "ConvertFromScale", &Globals::ConvertFromScaleChoice, "CustomScaleFrom",
+    {"ToScale", kFullSizeToScale, "ToScale", &Globals::ToScaleChoice, "CustomScale", "Input3"},
+    {"FromScale", kScaleToFullSize, "FromScale", &Globals::FromScaleChoice, "CustomScale2", "Input5"},
+    {"ConvertFromScale", kScaleToScale, "ConvertFromScale", &Globals::ConvertFromScaleChoice, "CustomScaleFrom",
      "Input6"},
-    {"ConvertToScale", 6, "ConvertToScale", &Globals::ConvertToScaleChoice, "CustomScaleTo",
+    {"ConvertToScale", kScaleToScale, "ConvertToScale", &Globals::ConvertToScaleChoice, "CustomScaleTo",
      "Input6"},
 };
 
@@ -61,11 +61,11 @@ struct RoundingNote : NamedRow {
 };
 
 const RoundingNote kRoundingNotes[] = {
-    {"FullSizeToScaleGrouping", 2, "OutUnits2", &Globals::OutUnitsChoice, "NearestLength2",
+    {"FullSizeToScaleGrouping", kFullSizeToScale, "OutUnits2", &Globals::OutUnitsChoice, "NearestLength2",
      "BtnConvert3"},
-    {"ScaleToFullSizeGrouping", 3, "OutUnits", &Globals::OutUnitsChoice, "NearestLength",
+    {"ScaleToFullSizeGrouping", kScaleToFullSize, "OutUnits", &Globals::OutUnitsChoice, "NearestLength",
      "BtnConvert5"},
-    {"ScaleToScaleInputUnit", 6, "ScaleInUnits", &Globals::InUnitsChoice, "NearestScaleUnits",
+    {"ScaleToScaleInputUnit", kScaleToScale, "ScaleInUnits", &Globals::InUnitsChoice, "NearestScaleUnits",
      "BtnConvert7"},
 };
 
@@ -114,8 +114,8 @@ struct UnitArray : NamedRow {
 };
 
 const UnitArray kUnitArrays[] = {
-    {"FullSizeToScale", 2, "InUnits", "Input3", "OutputValue3", "BtnConvert3"},
-    {"ScaleToFullSize", 3, "ScaleUnits", "Input5", "OutputValue5", "BtnConvert5"},
+    {"FullSizeToScale", kFullSizeToScale, "InUnits", "Input3", "OutputValue3", "BtnConvert3"},
+    {"ScaleToFullSize", kScaleToFullSize, "ScaleUnits", "Input5", "OutputValue5", "BtnConvert5"},
 };
 
 using InputUnitClick = PageRowTest<UnitArray>;
@@ -141,9 +141,9 @@ class SharedUnitChoice : public PageTest {};
 // Page entry of "Scale to Another Scale" takes back the unit picked on "1:1
 // to Model RR Scale": 10 feet, not 10 meters, from 1:87.1 to 1:160.
 TEST_F(SharedUnitChoice, MetersPickedOnPage2AreFeetOnPage6AfterEntry) {
-    Open(2);
+    Open(kFullSizeToScale);
     ClickOption("InUnits", kMeters);
-    ClickTab(6);
+    ClickTab(kScaleToScale);
     ClickOption("ConvertFromScale", kHO);
     ClickOption("ConvertToScale", kN);
     Type("Input6", "10");
@@ -162,9 +162,9 @@ struct ScalePageAfterMeters : NamedRow {
 };
 
 const ScalePageAfterMeters kAfterMeters[] = {
-    {"FullSizeToScale", 2, "ToScale", "Input3", "BtnConvert3", "OutputValue3", "40",
+    {"FullSizeToScale", kFullSizeToScale, "ToScale", "Input3", "BtnConvert3", "OutputValue3", "40",
      "5 and 1/2 inches"},
-    {"ScaleToFullSize", 3, "FromScale", "Input5", "BtnConvert5", "OutputValue5", "1",
+    {"ScaleToFullSize", kScaleToFullSize, "FromScale", "Input5", "BtnConvert5", "OutputValue5", "1",
      "87 feet 1 and 3/16 inch"},
 };
 
@@ -174,7 +174,7 @@ using SharedGroupingChoice = PageRowTest<ScalePageAfterMeters>;
 // scale pages take feet and feet/inches back on entry.
 TEST_P(SharedGroupingChoice, PageEntryUsesFeetAfterAMetricConversionOnPage6) {
     const ScalePageAfterMeters& page = GetParam();
-    Open(6);
+    Open(kScaleToScale);
     ClickOption("ScaleInUnits", kMeters);
     Type("Input6", "10");
     ClickButton("BtnConvert7");

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kPage = 3;
+constexpr int kPage = kScaleToFullSize;
 
 using namespace scale_to_full_size_cases;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kPage = 6;
+constexpr int kPage = kScaleToScale;
 
 using namespace scale_to_scale_cases;
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kPage = 4;
+constexpr int kPage = kTemperature;
 
 enum Direction { kCelsiusToFahrenheit, kFahrenheitToCelsius };
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/cases/weight_cases.h"
 #include "tests/pages/page_conversion.h"
 
 namespace {
 
-constexpr int kPage = 5;
+constexpr int kPage = kWeight;
 
 enum Direction { kToMetric, kToImperial };
 
@@ -24,11 +26,14 @@ struct Labels : NamedRow {
     const char* large;
     const char* small;
     const char* note;
+    const PageCase* oneUnit;  // 1 large unit and no small ones, in this direction
 };
 
-const Labels kLabels[] = {
-    {"PoundsAndOunces", kToMetric, "Pounds", "Ounces", "to nearest 0.1 gram"},
-    {"KilogramsAndGrams", kToImperial, "Kilograms", "Grams", "to nearest 0.01 ounce"},
+const std::vector<Labels> kLabels{
+    {"PoundsAndOunces", kToMetric, "Pounds", "Ounces", "to nearest 0.1 gram",
+     &CaseNamed(PoundsToKilograms(), "OnePound")},
+    {"KilogramsAndGrams", kToImperial, "Kilograms", "Grams", "to nearest 0.01 ounce",
+     &CaseNamed(KilogramsToPounds(), "OneKilogram")},
 };
 
 class WeightDirection : public PageRowTest<Labels> {
@@ -57,8 +62,7 @@ TEST_P(WeightDirection, ClickRelabelsEmptiesTheResultAndKeepsTheNumbers) {
     EXPECT_EQ(Text("SmallMass"), "0");
     ExpectLabels(labels);
     ClickButton("BtnConvert6");
-    EXPECT_EQ(Text("OutputValue6"),
-              labels.direction == kToMetric ? "453.6 grams" : "2 pounds 3.27 ounces ");
+    ExpectShown(*labels.oneUnit);
     ExpectLabels(labels);
 }
 
