@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cli/quoted.h"
-#include "cli/value_reading.h"
+#include "engine/value_reading.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {

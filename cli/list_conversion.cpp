@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/conversion.h"
-#include "cli/value_reading.h"
+#include "engine/value_reading.h"
 
 namespace {
 

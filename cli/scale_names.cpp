@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/value_reading.h"
 #include "engine/number_text.h"
 #include "engine/scale_tables.h"
+#include "engine/value_reading.h"
 
 namespace {
 
@@ -47,13 +47,12 @@ ScaleReading ReadScale(std::string_view text) {
     }
     const std::string_view ratio =
         text.starts_with(kRatioPrefix) ? text.substr(kRatioPrefix.size()) : text;
-    const ValueCheck check = CheckPlainNumber(ratio);
+    const ValueCheck check = CheckCustomRatio(ratio);
+    if (check.problem == kCustomRatioOutOfRange && ratio == check.text) {
+        return {0, {}, std::string(kCustomRatioOutOfRange)};
+    }
     if (!check.problem.empty() || ratio != check.text) {
         return {0, {}, "name one of " + ScaleNamesHelp() + ", or give a custom ratio 1:R"};
-    }
-    const double value = *StrictNumber(ratio);
-    if (value < kSmallestCustomRatio || value > kLargestCustomRatio) {
-        return {0, {}, "a custom ratio 1:R needs R from 1 to 1000"};
     }
     return {kCustomScaleIndex, ratio, {}};
 }

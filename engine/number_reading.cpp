@@ -1,12 +1,12 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <system_error>
+
+#include "engine/decimal_chars.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::int64_t SaturatedExponent(std::string_view sign, std::string_view digits) {
     return sign == "-" ? -magnitude : magnitude;
 }
 
-// from_chars reports underflow and overflow alike; a value too small to hold
+// The decimal reading may report underflow and overflow alike; a value too small to hold
 // is a plain zero, only a value too large has no reading. The decimal order
 // of the first significant digit tells the two apart.
 bool IsTooLarge(std::string_view wholeDigits, std::string_view fractionDigits,
@@ -96,8 +96,8 @@ ScannedNumber ScanNumber(std::string_view text) {
         }
     }
 
-    // from_chars knows neither a plus sign nor the exponent letter D, so it
-    // reads a rewritten copy.
+    // The decimal reading knows neither a plus sign nor the exponent letter D,
+    // so it reads a rewritten copy.
     std::string normalized;
     normalized.reserve(wholeDigits.size() + fractionDigits.size() + exponentDigits.size() + 5);
     if (negative) {
@@ -107,10 +107,8 @@ ScannedNumber ScanNumber(std::string_view text) {
     if (!exponentDigits.empty()) {
         normalized.append("e").append(exponentSign == "-" ? "-" : "").append(exponentDigits);
     }
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const auto [value, outOfRange] = ReadDecimal(normalized);
+    if (outOfRange) {
         if (IsTooLarge(wholeDigits, fractionDigits,
                        SaturatedExponent(exponentSign, exponentDigits))) {
             return {position, std::nullopt};

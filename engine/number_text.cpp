@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/decimal_chars.h"
+
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -29,9 +31,7 @@ struct RoundedDigits {
 RoundedDigits RoundToSignificantDigits(double value) {
     // "-d.dddddddddddddde-ddd" at the most.
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view text(buffer.data(), written.ptr - buffer.data());
+    const std::string_view text = WriteScientific(buffer, value, kSignificantDigits - 1);
     RoundedDigits rounded;
     rounded.negative = text.front() == '-';
     const std::size_t mantissaBegin = rounded.negative ? 1 : 0;
@@ -104,13 +104,8 @@ double RoundToDecimals(double value, int decimals) {
     if (!std::isfinite(value)) {
         return value;
     }
-    // to_chars rounds the exact binary value and sends an exact tie to the
-    // even neighbour, which a scaled multiplication could not promise.
+    // The fixed form rounds the exact binary value and sends an exact tie to
+    // the even neighbour, which a scaled multiplication could not promise.
     std::array<char, kFixedBufferSize> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                      std::clamp(decimals, 0, kMostDecimals));
-    double rounded = value;
-    std::from_chars(buffer.data(), written.ptr, rounded);
-    return rounded;
+    return ReadDecimal(WriteFixed(buffer, value, std::clamp(decimals, 0, kMostDecimals))).value;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/value_reading.h"
+#include "engine/value_reading.h"
 #include "tests/cases/feet_inches_to_metric_cases.h"
 #include "tests/cases/full_size_to_scale_cases.h"
 #include "tests/cases/metric_to_feet_inches_cases.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberTextTest, ::testing::ValuesIn(kTextCases)
 TEST(NumberTextRoundTripTest, RandomDoublesReadBackAsTheSameText) {
     std::mt19937_64 random(20240601);
     for (int i = 0; i < 200'000; ++i) {
-        const double value = std::bit_cast<double>(random());
+        // Every bit pattern, as std::bit_cast would give it (the WebAssembly
+        // build's C++ library has no bit_cast).
+        const std::uint64_t bits = random();
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) {
             continue;
         }

@@ -8,6 +8,7 @@
 
 #include "engine/mixed_number.h"
 #include "engine/number_text.h"
+#include "engine/value_reading.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
@@ -18,10 +19,12 @@ constexpr std::size_t kLongestQuote = 120;
 // 5e-15 of the value at most; the largest double, written a little lower so
 // that it reads back, is 3.2e-15 off. A subnormal keeps fewer digits than
 // that, but never strays by more than its own spacing.
-bool IsWithinFifteenDigits(double written, double value) {
+// `roundings` such cuts one after the other stray by that many times as much.
+bool IsWithinFifteenDigits(double written, double value, int roundings = 1) {
     constexpr double kRelative = 6e-15;
     return std::fabs(written - value) <=
-           std::max(std::fabs(value) * kRelative, std::numeric_limits<double>::denorm_min());
+           roundings *
+               std::max(std::fabs(value) * kRelative, std::numeric_limits<double>::denorm_min());
 }
 
 std::optional<std::string> WrittenNumberFault(const std::string& written, std::string_view what) {
@@ -96,6 +99,28 @@ std::optional<std::string> NumberTextFault(double value) {
     }
     if (!IsWithinFifteenDigits(*StrictNumber(written), value)) {
         return Quoted(written) + " is more than 15 significant digits away from the number";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StrictReadingFault(std::string_view text) {
+    const ValueCheck number = CheckNumber(text);
+    if (!number.problem.empty()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number.value)) {
+        return "the strict reader accepts a number that is not finite";
+    }
+    // The window reads what the strict reader hands over, the value less its
+    // blanks. A plain number it reads as it is; a fraction it cuts to 15
+    // digits, and the sum of a mixed number again.
+    const double lenient = LeadingNumber(ParseMixedNumber(number.text));
+    const bool fraction = number.text.find('/') != std::string_view::npos;
+    const bool same =
+        fraction ? IsWithinFifteenDigits(lenient, number.value, 2) : lenient == number.value;
+    if (!same) {
+        return "the strict reader reads " + NumberText(number.value) + ", the window " +
+               NumberText(lenient);
     }
     return std::nullopt;
 }

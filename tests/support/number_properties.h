@@ -23,6 +23,11 @@ std::optional<std::string> TypedTextFault(std::string_view text);
 // within 15 significant digits of it; infinity and NaN as no text at all.
 std::optional<std::string> NumberTextFault(double value);
 
+// The strict reader against the window's lenient reading: wherever the strict
+// reader accepts a text, the window reads the number it stands for (a
+// fraction to within the 15 digits the window keeps).
+std::optional<std::string> StrictReadingFault(std::string_view text);
+
 // A text for a failure message: quoted, bytes outside printable ASCII as
 // \xNN, and a long text cut short with its length.
 std::string Quoted(std::string_view text);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/value_reading.h"
+#include "engine/value_reading.h"
 #include "pages/arithmetic/typed_number.h"
 #include "tests/support/row_name.h"
 
@@ -46,6 +46,7 @@ TEST_P(AcceptedValues, AreHandedOverAsTheWindowReadsThem) {
     EXPECT_EQ(check.problem, "");
     EXPECT_EQ(check.text, GetParam().handedOver);
     EXPECT_DOUBLE_EQ(ReadMixedNumber(check.text), GetParam().windowReads);
+    EXPECT_DOUBLE_EQ(check.value, GetParam().windowReads);
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, AcceptedValues, ::testing::ValuesIn(kAcceptedValues), RowName());
@@ -130,5 +131,34 @@ TEST_P(FractionEntries, AreTheEntriesOfTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(List, FractionEntries, ::testing::ValuesIn(kFractionEntries), RowName());
+
+// The ratio R of a custom scale 1:R, which the window clamps to 1 .. 1000.
+struct CustomRatio : NamedRow {
+    std::string_view text;
+    std::string_view problem;
+};
+
+const CustomRatio kCustomRatios[] = {
+    {"Smallest", "1", ""},
+    {"Largest", "1000", ""},
+    {"Decimal", " 87.1\t", ""},
+    {"Exponent", "1E3", ""},
+    {"BelowOne", "0.5", kCustomRatioOutOfRange},
+    {"Zero", "0", kCustomRatioOutOfRange},
+    {"Negative", "-87", kCustomRatioOutOfRange},
+    {"AboveThousand", "1000.001", kCustomRatioOutOfRange},
+    {"Fraction", "87/2", kNotANumber},
+    {"Letters", "HO", kNotANumber},
+    {"BeyondDoubleRange", "1e400", kOutOfRange},
+    {"Empty", "", "is empty"},
+};
+
+class CustomRatios : public ::testing::TestWithParam<CustomRatio> {};
+
+TEST_P(CustomRatios, LieFromOneToAThousand) {
+    EXPECT_EQ(CheckCustomRatio(GetParam().text).problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CustomRatios, ::testing::ValuesIn(kCustomRatios), RowName());
 
 }  // namespace

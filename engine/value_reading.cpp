@@ -1,4 +1,4 @@
-#include "cli/value_reading.h"
+#include "engine/value_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "engine/fraction_texts.h"
 #include "engine/number_text.h"
+#include "engine/scale_tables.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ ValueCheck Refused(std::string_view text, std::string_view problem) {
     return {text, problem};
 }
 
+ValueCheck Accepted(std::string_view text, double value) {
+    return {text, {}, value};
+}
+
 // The problem of a number that did not read, or none.
 std::string_view ProblemOf(const Number& number) {
     if (number.value) {
@@ -95,7 +100,7 @@ ValueCheck CheckFraction(std::string_view text, std::size_t slash) {
     if (!std::isfinite(fraction) || !std::isfinite(sum)) {
         return Refused(text, kOutOfRange);
     }
-    return {text, {}};
+    return Accepted(text, sum);
 }
 
 }  // namespace
@@ -126,7 +131,20 @@ ValueCheck CheckPlainNumber(std::string_view value) {
     if (text.empty()) {
         return Refused(text, kEmpty);
     }
-    return {text, ProblemOf(ReadNumber(text, Sign::Allowed))};
+    const Number number = ReadNumber(text, Sign::Allowed);
+    if (!number.value) {
+        return Refused(text, ProblemOf(number));
+    }
+    return Accepted(text, *number.value);
+}
+
+ValueCheck CheckCustomRatio(std::string_view value) {
+    const ValueCheck check = CheckPlainNumber(value);
+    if (check.problem.empty() &&
+        (check.value < kSmallestCustomRatio || check.value > kLargestCustomRatio)) {
+        return Refused(check.text, kCustomRatioOutOfRange);
+    }
+    return check;
 }
 
 ValueCheck CheckFractionEntry(std::string_view value) {
@@ -135,11 +153,11 @@ ValueCheck CheckFractionEntry(std::string_view value) {
         return Refused(text, kEmpty);
     }
     if (text == kNoFraction) {
-        return {text, {}};
+        return Accepted(text, 0);
     }
     for (int k = 1; k < kThirtySeconds; ++k) {
         if (text == ThirtySecondsText(k)) {
-            return {text, {}};
+            return Accepted(text, static_cast<double>(k) / kThirtySeconds);
         }
     }
     return Refused(text, kNotListed);

@@ -2,20 +2,22 @@
 
 #include <string_view>
 
-// What the command line accepts as a value, and nothing more: the texts the
-// window reads exactly as typed. The window reads any text, taking "12abc" as
-// 12 and "abc" as 0; a command line that did the same would print a number
-// for a typing mistake.
+// The strict reader: what the command line and the browser page accept as a
+// value, and nothing more: the texts the window reads exactly as typed. The
+// window reads any text (ParseMixedNumber), taking "12abc" as 12 and "abc" as
+// 0; a front end that did the same would show a number for a typing mistake.
 
 // A value text less the spaces and tabs around it.
 std::string_view TrimBlanks(std::string_view text);
 
 // One value, judged. `text` is the value less the blanks around it, the text
 // to hand to the page's arithmetic; `problem` says why it is refused ("is not
-// a number, a fraction or a mixed number") and is empty when it is accepted.
+// a number, a fraction or a mixed number") and is empty when it is accepted;
+// `value` is the number an accepted text stands for (0 when refused).
 struct ValueCheck {
     std::string_view text;
     std::string_view problem;
+    double value = 0;
 };
 
 // A number the window reads: a number ("3", "-2.5", ".5", "1.5E3", "1D3"), a
@@ -30,6 +32,16 @@ ValueCheck CheckNumber(std::string_view value);
 // A number alone, as CheckNumber reads it but without a fraction.
 ValueCheck CheckPlainNumber(std::string_view value);
 
+// The problem of a custom ratio outside 1 to 1000, a whole sentence: the
+// window clamps such a ratio and shows what it used instead.
+inline constexpr std::string_view kCustomRatioOutOfRange =
+    "a custom ratio 1:R needs R from 1 to 1000";
+
+// The ratio R of a custom scale 1:R: a number alone, as CheckPlainNumber reads
+// it, from 1 to 1000 (problem kCustomRatioOutOfRange otherwise).
+ValueCheck CheckCustomRatio(std::string_view value);
+
 // An entry of the fraction list of "Feet and Inches to Metric": "(none)" or
-// one of "1/32" .. "31/32" in lowest terms, as the list writes them.
+// one of "1/32" .. "31/32" in lowest terms, as the list writes them; its value
+// is that of the fraction.
 ValueCheck CheckFractionEntry(std::string_view value);
