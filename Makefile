@@ -2,13 +2,17 @@
 BUILD_DIR ?= build
 SANITIZED_BUILD_DIR ?= build-sanitized
 FUZZ_BUILD_DIR ?= build-fuzz
+WEB_BUILD_DIR ?= build-web
+# Where `make web-serve` serves the browser page, on 127.0.0.1 only.
+WEB_PORT ?= 8000
 JOBS ?= 2
 # cmake --build runs make again; its directory messages are noise here.
 MAKEFLAGS += --no-print-directory
 # Where `make install` puts the program; DESTDIR, when set, is put before it.
 PREFIX ?= /usr/local
 
-CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	-DDRUBIN_WEB_SITE=$(abspath $(WEB_BUILD_DIR))/site
 BUILD = cmake --build $(BUILD_DIR) --parallel $(JOBS)
 # Everything `cmake --install` copies, built without the tests.
 INSTALLATION = $(BUILD) --target installation
@@ -18,7 +22,7 @@ FUZZ_SECONDS ?= 30
 # User actions of `make soak`; SEED=<n> repeats a run that failed.
 SOAK_ACTIONS ?= 20000
 
-.PHONY: run test test-sanitized build cli install package setup format lint fuzz soak bench clean
+.PHONY: run test test-sanitized build cli web web-serve install package setup format lint fuzz soak bench clean
 
 # The first configuration leaves the tests out, so that `make run` builds the
 # program alone; `make build` and `make test` turn them on.
@@ -46,8 +50,28 @@ build:
 	@$(WITH_TESTS)
 	$(BUILD)
 
-test: build
+# The browser page's build also runs the engine's own tests in WebAssembly.
+test: build web
+	$(WEB_BUILD) --target engine_tests
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(WEB_BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# The browser page, a folder of static files: $(WEB_BUILD_DIR)/site. Debian's
+# emscripten runs its JavaScript tools on the node on PATH, which must find
+# Debian's node modules; node runs the WebAssembly tests, reading their .wasm
+# itself, since its fetch reads no files.
+WEB_ENVIRONMENT = NODE_PATH=/usr/share/nodejs
+WEB_BUILD = $(WEB_ENVIRONMENT) cmake --build $(WEB_BUILD_DIR) --parallel $(JOBS)
+web:
+	@scripts/setup.sh web
+	@test -f $(WEB_BUILD_DIR)/CMakeCache.txt || $(WEB_ENVIRONMENT) emcmake cmake -S . -B $(WEB_BUILD_DIR) \
+		-DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
+	$(WEB_BUILD) --target site
+
+# Debian's python3: the first one on PATH may be another.
+web-serve: web
+	@echo "The browser page: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops it)"
+	cd $(WEB_BUILD_DIR)/site && /usr/bin/python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
 install:
 	@scripts/setup.sh program
@@ -107,4 +131,4 @@ lint: build
 	@scripts/lint.sh $(BUILD_DIR) $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR) $(FUZZ_BUILD_DIR) build-bench
+	rm -rf $(BUILD_DIR) $(SANITIZED_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_BUILD_DIR) build-bench

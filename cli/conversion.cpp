@@ -21,6 +21,13 @@ std::string QuotedValuesList(std::span<const std::string_view> values) {
     return quoted;
 }
 
+std::string WithoutTrailingBlanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace
+
 std::string_view WhyEmpty(const Command& command, std::span<const std::string_view> values) {
     bool tiny = command.showsNothingWhenTiny;
     for (std::size_t i = 0; tiny && i < values.size(); ++i) {
@@ -29,13 +36,6 @@ std::string_view WhyEmpty(const Command& command, std::span<const std::string_vi
     }
     return tiny ? "the result rounds to nothing" : "the result lies beyond the range of numbers";
 }
-
-std::string WithoutTrailingBlanks(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-}  // namespace
 
 Conversion ConvertValues(const Request& request, std::span<const std::string_view> values) {
     const Command& command = *request.command;

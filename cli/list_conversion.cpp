@@ -24,12 +24,13 @@ struct LineValues {
 LineValues SplitValues(std::string_view line) {
     LineValues split;
     for (;;) {
-        const auto separator = std::find_if(line.begin(), line.end(), IsSeparator);
-        split.values[split.count++] = std::string_view(line.begin(), separator);
-        if (separator == line.end() || split.count == split.values.size()) {
+        const auto separator = static_cast<std::size_t>(
+            std::find_if(line.begin(), line.end(), IsSeparator) - line.begin());
+        split.values[split.count++] = line.substr(0, separator);
+        if (separator == line.size() || split.count == split.values.size()) {
             return split;
         }
-        line = std::string_view(separator + 1, line.end());
+        line.remove_prefix(separator + 1);
     }
 }
 

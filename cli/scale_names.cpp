@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/number_text.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
 

@@ -18,9 +18,6 @@ constexpr std::string_view kOutOfRange = "lies beyond the range of numbers";
 constexpr std::string_view kNotListed =
     "is not one of the listed fractions: (none), 1/32, 1/16, 3/32 ... 15/16, 31/32";
 
-constexpr std::string_view kNoFraction = "(none)";
-constexpr int kThirtySeconds = 32;
-
 enum class Sign { Allowed, Refused };
 
 // One number of the window's syntax, with no blank inside or around it: the
@@ -152,12 +149,10 @@ ValueCheck CheckFractionEntry(std::string_view value) {
     if (text.empty()) {
         return Refused(text, kEmpty);
     }
-    if (text == kNoFraction) {
-        return Accepted(text, 0);
-    }
-    for (int k = 1; k < kThirtySeconds; ++k) {
-        if (text == ThirtySecondsText(k)) {
-            return Accepted(text, static_cast<double>(k) / kThirtySeconds);
+    const auto entries = FractionListEntries();
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (text == entries[position]) {
+            return Accepted(text, static_cast<double>(position) / kThirtySecondsPerInch);
         }
     }
     return Refused(text, kNotListed);

@@ -7,6 +7,8 @@
 #   package   build the Debian package and check it with lintian
 #   lint      run clang-tidy over the sources
 #   fuzz      build and run the fuzz targets (clang, libFuzzer, the symbolizer)
+#   web       build the browser page with emscripten, check its core under node
+#             and serve it
 # The test purpose also makes the comma-decimal locale the locale test needs.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
@@ -38,8 +40,12 @@ package_packages=(dpkg-dev file lintian)
 lint_packages=(clang-tidy)
 # libFuzzer comes with clang's runtime; llvm brings the symbolizer.
 fuzz_packages=(clang libclang-rt-dev llvm)
+# Debian's emscripten (its JavaScript tools and the WebAssembly checks run on
+# node); GoogleTest's sources, built with it for the engine's tests; python3
+# serves the built page.
+web_packages=(emscripten googletest python3)
 
-[ $# -gt 0 ] || set -- program test bench package
+[ $# -gt 0 ] || set -- program test bench package web
 packages=()
 needs_locale=false
 for purpose in "$@"; do
@@ -50,7 +56,8 @@ for purpose in "$@"; do
     package) packages+=("${package_packages[@]}") ;;
     lint) packages+=("${lint_packages[@]}") ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
-    *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package, lint or fuzz)" >&2; exit 2 ;;
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package, lint, fuzz or web)" >&2; exit 2 ;;
   esac
 done
 # One dpkg query and one awk keep this fast when nothing is missing; a

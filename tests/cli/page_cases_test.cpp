@@ -7,13 +7,7 @@
 #include <vector>
 
 #include "engine/value_reading.h"
-#include "tests/cases/feet_inches_to_metric_cases.h"
-#include "tests/cases/full_size_to_scale_cases.h"
-#include "tests/cases/metric_to_feet_inches_cases.h"
-#include "tests/cases/scale_to_full_size_cases.h"
-#include "tests/cases/scale_to_scale_cases.h"
-#include "tests/cases/temperature_cases.h"
-#include "tests/cases/weight_cases.h"
+#include "tests/cases/case_tables.h"
 #include "tests/cli/converter_run.h"
 
 // The window's own tables of cases, run through the built drubin-convert: the
@@ -175,60 +169,10 @@ bool ValuesAccepted(const CommandLineCase& line, const PageOnCommandLine& page) 
     return true;
 }
 
-struct Table {
-    std::string name;
-    const std::vector<PageCase>& cases;
-};
-
-const std::vector<Table>& Tables() {
-    namespace mfi = metric_to_feet_inches_cases;
-    namespace fim = feet_inches_to_metric_cases;
-    namespace fss = full_size_to_scale_cases;
-    namespace sfs = scale_to_full_size_cases;
-    namespace tmp = temperature_cases;
-    namespace wgt = weight_cases;
-    namespace sts = scale_to_scale_cases;
-    static const std::vector<Table> tables{
-        {"MetricWorked", mfi::WorkedExamples()},
-        {"MetricTyped", mfi::TypedTexts()},
-        {"MetricTwelveInches", mfi::TwelveInchesAtEveryPrecision()},
-        {"MetricNegative", mfi::NegativeLengths()},
-        {"MetricLarge", mfi::LargeLengths()},
-        {"FeetInchesWorked", fim::WorkedExamples()},
-        {"FeetInchesTyped", fim::TypedTexts()},
-        {"FeetInchesRounded", fim::RoundedValues()},
-        {"FeetInchesOutOfRange", fim::OutOfRange()},
-        {"FeetInchesOutsideTheWindow", fim::OutsideTheWindow()},
-        {"ToScaleWorked", fss::WorkedExamples()},
-        {"ToScaleEdges", fss::EdgeCases()},
-        {"ToScaleCustom", fss::CustomRatios()},
-        {"ToScaleNegative", fss::NegativeLengths()},
-        {"ToScaleOutOfRange", fss::OutOfRange()},
-        {"FromScaleWorked", sfs::WorkedExamples()},
-        {"FromScaleMetricFloors", sfs::MetricFloors()},
-        {"FromScaleEdges", sfs::EdgeCases()},
-        {"FromScaleCustom", sfs::CustomRatios()},
-        {"FromScaleOutOfRange", sfs::OutOfRange()},
-        {"TemperatureWorked", tmp::WorkedExamples()},
-        {"TemperatureEdges", tmp::EdgeCases()},
-        {"WeightToMetric", wgt::PoundsToKilograms()},
-        {"WeightToImperial", wgt::KilogramsToPounds()},
-        {"WeightNegative", wgt::NegativeWeights()},
-        {"WeightOutOfRange", wgt::OutOfRange()},
-        {"WeightOutsideTheWindow", wgt::OutsideTheWindow()},
-        {"ScaleToScaleWorked", sts::WorkedExamples()},
-        {"ScaleToScaleEdges", sts::EdgeCases()},
-        {"ScaleToScaleCustom", sts::CustomRatios()},
-        {"ScaleToScaleNegative", sts::NegativeLengths()},
-        {"ScaleToScaleOutOfRange", sts::OutOfRange()},
-    };
-    return tables;
-}
-
 // The cases the command line can say, split by whether it accepts their values.
 std::vector<CommandLineCase> CasesOnCommandLine(bool accepted) {
     std::vector<CommandLineCase> cases;
-    for (const Table& table : Tables()) {
+    for (const CaseTable& table : CaseTables()) {
         for (const PageCase& row : table.cases) {
             auto line = OnCommandLine(row, table.name);
             if (line && ValuesAccepted(*line, Pages()[row.page]) == accepted) {

@@ -1,0 +1,46 @@
+// node check_wasm_core.mjs SITE VERSION_TEXT DUMP.json...
+// Every conversion of the dumps asked of the WebAssembly core must get the
+// native core's answer to the character; its pages must carry the project's
+// version and the window's seven converters.
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
+
+const [site, versionText, ...dumps] = process.argv.slice(2);
+const { default: createCore } = await import(pathToFileURL(resolve(site, 'drubin_core.mjs')).href);
+const core = await createCore();
+const faults = [];
+
+const pages = JSON.parse(core.pages());
+if (pages.version !== versionText) {
+  faults.push(`the pages say ${JSON.stringify(pages.version)}, not ${JSON.stringify(versionText)}`);
+}
+if (pages.pages.length !== 7 || pages.pages.some((page, index) => page.index !== index)) {
+  faults.push('the pages are not the seven converters in tab order');
+}
+
+let asked = 0;
+for (const dump of dumps) {
+  for (const conversion of JSON.parse(readFileSync(dump, 'utf8'))) {
+    const answer = JSON.parse(core.convert(conversion.page, JSON.stringify(conversion.choices),
+                                           JSON.stringify(conversion.texts)));
+    ++asked;
+    if (!isDeepStrictEqual(answer, conversion.core)) {
+      faults.push(`${conversion.name} (page ${conversion.page}, ${JSON.stringify(conversion.texts)}): ` +
+                  `WebAssembly ${JSON.stringify(answer)}, native ${JSON.stringify(conversion.core)}`);
+    }
+  }
+}
+
+console.log(`${asked} conversions asked of the WebAssembly core`);
+if (asked === 0) {
+  faults.push('no conversion was asked');
+}
+for (const fault of faults.slice(0, 20)) {
+  console.error(fault);
+}
+if (faults.length > 0) {
+  console.error(`${faults.length} differences from the native core`);
+  process.exit(1);
+}

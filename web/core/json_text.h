@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The little JSON the browser page and the core exchange: the core writes
+// nested objects and arrays of texts and numbers, and reads one flat object
+// whose members are texts or whole numbers.
+
+// A text as a JSON string, in double quotes: the quote, the backslash and
+// every control character escaped, other bytes (UTF-8) as they are.
+std::string JsonString(std::string_view text);
+
+// A member of a flat object: a text or a whole number.
+using JsonMember = std::variant<std::string, long long>;
+using FlatObject = std::map<std::string, JsonMember, std::less<>>;
+
+// `json` read as one object {"name": "text" | whole number, ...}; none when it
+// is anything else (another kind of value, a fraction, a bad escape, a text
+// that is no valid UTF-8, or a name given twice).
+std::optional<FlatObject> ReadFlatObject(std::string_view json);

@@ -1,0 +1,141 @@
+#include "web/core/page_conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "cli/commands.h"
+#include "cli/conversion.h"
+#include "cli/quoted.h"
+#include "engine/scale_tables.h"
+#include "engine/value_reading.h"
+
+namespace {
+
+// What an empty box that the conversion needs is asked for.
+constexpr std::string_view kAskForNumber = "type a number, a fraction or a mixed number";
+
+// The command of drubin-convert that stands for the page.
+const Command& CommandOf(const PageLayout& page) {
+    const auto commands = Commands();
+    return *std::find_if(commands.begin(), commands.end(), [&page](const Command& command) {
+        return command.pageTitle == page.descriptor().tabCaption;
+    });
+}
+
+std::string Message(const ValueCheck& check) {
+    if (check.problem == kCustomRatioOutOfRange) {
+        return std::string(kCustomRatioOutOfRange);
+    }
+    return QuotedValue(check.text) + " " + std::string(check.problem);
+}
+
+// The option array whose custom ratio the box holds, or none.
+const OptionBinding* CustomRatioOf(const PageLayout& page, std::string_view box) {
+    for (const OptionBinding& binding : page.descriptor().options) {
+        if (!box.empty() && page.customBoxOf(binding.array) == box) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}
+
+std::string Typed(const FlatObject& texts, std::string_view control) {
+    const auto found = texts.find(control);
+    if (found == texts.end()) {
+        return {};
+    }
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text == nullptr ? std::string{} : *text;
+}
+
+}  // namespace
+
+std::variant<Globals, std::string> ChoicesOn(const PageLayout& page, const FlatObject& chosen) {
+    Globals choices;
+    for (const std::string_view array : page.optionArrays()) {
+        if (const OptionBinding* binding = page.binding(array)) {
+            choices.*binding->field = page.selectedOnEntry(array);
+        }
+    }
+    for (const auto& [array, member] : chosen) {
+        const OptionBinding* binding = page.binding(array);
+        if (binding == nullptr) {
+            return "the page has no options " + QuotedValue(array);
+        }
+        const long long* index = std::get_if<long long>(&member);
+        const std::vector<int> indexes = page.optionIndexes(array);
+        if (index == nullptr ||
+            std::find(indexes.begin(), indexes.end(), *index) == indexes.end()) {
+            return "the options " + QuotedValue(array) + " have no such Index";
+        }
+        choices.*binding->field = static_cast<Choice>(*index);
+    }
+    return choices;
+}
+
+PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
+                             const FlatObject& texts) {
+    const PageDescriptor& descriptor = page.descriptor();
+    const std::span<const TextBox> boxes = descriptor.convert.texts;
+    std::vector<std::string> handed(boxes.size());
+    std::vector<std::size_t> valueBoxes;  // in the order of the command line's values
+    PageConversion conversion;
+    bool anyValue = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::string_view control = boxes[i].control;
+        const std::string typed = Typed(texts, control);
+        const OptionBinding* custom = CustomRatioOf(page, control);
+        const bool list = boxes[i].source == TextSource::ListEntry;
+        if (control == descriptor.common.resultBox ||
+            (custom != nullptr && choices.*custom->field != kCustomScaleIndex)) {
+            continue;
+        }
+        if (custom == nullptr) {
+            valueBoxes.push_back(i);
+        }
+        // An empty box reads as nothing, as a value left out on the command
+        // line does; so does a list with no entry picked. The custom scale
+        // chosen needs its ratio.
+        if (TrimBlanks(typed).empty()) {
+            if (custom != nullptr) {
+                conversion.problems.push_back(
+                    {std::string(control), std::string(kCustomRatioOutOfRange)});
+            }
+            continue;
+        }
+        const ValueCheck check = custom != nullptr ? CheckCustomRatio(typed)
+                                 : list            ? CheckFractionEntry(typed)
+                                                   : CheckNumber(typed);
+        if (!check.problem.empty()) {
+            conversion.problems.push_back({std::string(control), Message(check)});
+            continue;
+        }
+        handed[i] = check.text;
+        // "(none)", the list's one entry of value 0, gives no value.
+        anyValue = anyValue || (custom == nullptr && (!list || check.value != 0));
+    }
+    if (conversion.problems.empty() && !anyValue) {
+        conversion.problems.push_back(
+            {std::string(boxes[valueBoxes.front()].control), std::string(kAskForNumber)});
+    }
+    if (!conversion.problems.empty()) {
+        return conversion;
+    }
+    std::vector<std::string> given;
+    for (const std::size_t i : valueBoxes) {
+        given.push_back(handed[i]);
+    }
+    descriptor.convert.convert(choices, handed);
+    const auto resultBox = std::find_if(boxes.begin(), boxes.end(), [&](const TextBox& box) {
+        return box.control == descriptor.common.resultBox;
+    });
+    std::string& result = handed[static_cast<std::size_t>(resultBox - boxes.begin())];
+    result.erase(result.find_last_not_of(' ') + 1);
+    if (result.empty()) {
+        const std::vector<std::string_view> values(given.begin(), given.end());
+        conversion.reason = WhyEmpty(CommandOf(page), values);
+    }
+    conversion.result = std::move(result);
+    return conversion;
+}

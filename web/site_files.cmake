@@ -1,0 +1,17 @@
+# cmake -DSITE=<folder> -P site_files.cmake: writes <folder>/files.json, a
+# JSON array of the path of every file in the folder relative to it, in
+# name order, files.json itself included.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(APPEND files files.json)
+list(REMOVE_DUPLICATES files)
+list(SORT files)
+set(json "[")
+set(separator "")
+foreach(file IN LISTS files)
+  string(APPEND json "${separator}\n  \"${file}\"")
+  set(separator ",")
+endforeach()
+string(APPEND json "\n]\n")
+file(WRITE ${SITE}/files.json.new "${json}")
+file(COPY_FILE ${SITE}/files.json.new ${SITE}/files.json ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/files.json.new)
