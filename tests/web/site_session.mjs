@@ -1,0 +1,156 @@
+// One browser session on the built site, and what a user does there: choose
+// a converter, click options, type into boxes, pick list entries, convert.
+// Values reach the page only by typing and clicking; the page is read by the
+// textContent of what it shows.
+import { launchBrowser, desktop } from './browser.mjs';
+import { serve } from './static_server.mjs';
+
+export function siteFolder() {
+  const folder = process.env.DRUBIN_WEB_SITE;
+  if (!folder) {
+    throw new Error('DRUBIN_WEB_SITE names no site folder: build it with `make web`');
+  }
+  return folder;
+}
+
+export class SiteSession {
+  static async open() {
+    const session = new SiteSession();
+    session.server = await serve(siteFolder());
+    session.origin = session.server.origin;
+    ({ browser: session.browser, close: session.closeBrowser } = await launchBrowser());
+    session.page = (await session.browser.pages())[0] ?? (await session.browser.newPage());
+    session.watch(session.page);
+    return session;
+  }
+
+  constructor() {
+    this.requests = [];  // every URL the page and its service worker asked for
+    this.faults = [];    // page errors, failed loads, policy violations
+  }
+
+  watch(page) {
+    page.on('request', (request) => this.requests.push(request.url()));
+    page.on('pageerror', (error) => this.faults.push(`page error: ${error.message}`));
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        this.faults.push(`console: ${message.text()}`);
+      }
+    });
+    this.browser.on('targetcreated', async (target) => {
+      if (target.type() === 'service_worker') {
+        const worker = await target.createCDPSession();
+        worker.on('Network.requestWillBeSent', (event) => this.requests.push(event.request.url));
+        await worker.send('Network.enable');
+      }
+    });
+  }
+
+  async close() {
+    await this.closeBrowser();
+    await this.server.close();
+  }
+
+  // Loads the page at the address fragment given ('' for none) and waits
+  // until the converters are there.
+  async load(fragment = '', device = desktop, scheme = 'light') {
+    await this.page.emulate({ viewport: device, userAgent: await this.browser.userAgent() });
+    await this.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await this.page.goto(`${this.origin}/${fragment}`, { waitUntil: 'load' });
+    await this.page.waitForSelector('body.ready');
+  }
+
+  async reload() {
+    await this.page.reload({ waitUntil: 'load' });
+    await this.page.waitForSelector('body.ready');
+  }
+
+  // The section of the converter in front.
+  async shownPage() {
+    return Number(await this.page.$eval('[data-page][aria-current="page"]', (link) => link.dataset.page));
+  }
+
+  async chooseConverter(pageIndex) {
+    if ((await this.shownPage()) === pageIndex) {
+      return;
+    }
+    const toggle = await this.page.$('.chooser-toggle');
+    if (await toggle.isVisible()) {
+      await toggle.click();
+    }
+    await this.page.click(`[data-page="${pageIndex}"]`);
+    await this.page.waitForSelector(`[data-page="${pageIndex}"][aria-current="page"]`);
+  }
+
+  // A control of the converter in front, by the name of the window's control.
+  control(name) {
+    return this.page.$(`.converter:not([hidden]) [data-control="${name}"]`);
+  }
+
+  async option(array, index) {
+    return this.page.$(`.converter:not([hidden]) input[name="${array}"][value="${index}"]`);
+  }
+
+  async clickOption(array, index) {
+    const radio = await this.option(array, index);
+    if (!radio) {
+      throw new Error(`no option ${array}(${index}) on this converter`);
+    }
+    if (!(await radio.evaluate((input) => input.checked))) {
+      await radio.click();
+    }
+  }
+
+  // Selects what is in the box and types over it, as a user does.
+  async typeInto(name, text) {
+    const box = await this.control(name);
+    await box.click();
+    await this.page.keyboard.down('Control');
+    await this.page.keyboard.press('a');
+    await this.page.keyboard.up('Control');
+    if (text === '') {
+      await this.page.keyboard.press('Backspace');
+    } else {
+      await this.page.keyboard.type(text);
+    }
+  }
+
+  // Picks a list entry by typing its start, as a user does on a closed list;
+  // false when the list has no such entry.
+  async pickEntry(name, entry) {
+    const list = await this.control(name);
+    if (!(await list.evaluate((select, wanted) => [...select.options].some((o) => o.text === wanted), entry))) {
+      return false;
+    }
+    await list.focus();
+    await this.page.keyboard.type(entry);
+    return (await list.evaluate((select) => select.selectedOptions[0]?.text)) === entry;
+  }
+
+  async clickConvert() {
+    const button = await this.page.$('.converter:not([hidden]) button[type="submit"]');
+    await button.click();
+  }
+
+  // What the converter in front shows: its result, the reason for none, and
+  // the problems beside its boxes ({control: message}).
+  async outcome() {
+    return this.page.$eval('.converter:not([hidden])', (section) => {
+      const problems = {};
+      for (const input of section.querySelectorAll('[aria-invalid="true"]')) {
+        problems[input.dataset.control] = document.getElementById(input.getAttribute('aria-describedby')).textContent;
+      }
+      const reason = section.querySelector('.reason');
+      return {
+        result: section.querySelector('output').textContent,
+        reason: reason.hidden ? '' : reason.textContent,
+        problems,
+      };
+    });
+  }
+
+  // Whether the page can be scrolled sideways at the present width.
+  async scrollsSideways() {
+    return this.page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+  }
+}

@@ -1,0 +1,327 @@
+import { pageTexts } from './page_texts.js';
+
+// One converter of the core's catalogue as a form: its boxes and list, its
+// option groups, Convert, the result with a copy button. Every caption, result
+// and message comes from the core; this only lays them out and passes on what
+// the user typed and chose.
+
+let uniqueNumber = 0;
+function newId(name) {
+  uniqueNumber += 1;
+  return `${name}-${uniqueNumber}`;
+}
+
+function element(tag, className, text) {
+  const made = document.createElement(tag);
+  if (className) {
+    made.className = className;
+  }
+  if (text !== undefined) {
+    made.textContent = text;
+  }
+  return made;
+}
+
+// A label whose visible text is the window's caption and whose spoken text
+// adds the name a screen reader gives the window's box, when that says more.
+function fieldLabel(forId, caption, spoken) {
+  const label = element('label', 'field-label');
+  label.htmlFor = forId;
+  const visible = element('span', 'caption', caption.trim());
+  label.append(visible);
+  if (spoken && spoken !== caption.trim()) {
+    label.append(element('span', 'visually-hidden', ` (${spoken})`));
+  }
+  return { label, visible };
+}
+
+export class ConverterView {
+  // page: one entry of the core's pages(); choices: { array: index } to start
+  // with; onChoices(choices) hears every change of choice.
+  constructor(core, page, choices, onChoices) {
+    this.core = core;
+    this.page = page;
+    this.onChoices = onChoices;
+    this.captionTargets = new Map();  // control -> element whose text follows the choices
+    this.problemTargets = new Map();  // control -> { field, problem }
+
+    this.section = element('section', 'converter');
+    this.section.hidden = true;
+    const heading = element('h2', 'converter-heading', page.tab);
+    heading.id = newId('heading');
+    this.section.setAttribute('aria-labelledby', heading.id);
+
+    this.form = element('form', 'converter-form');
+    this.form.noValidate = true;
+    this.form.autocomplete = 'off';
+    this.form.append(this.makeEntries(), this.makeGroups(choices), this.makeNotes(), this.makeOutcome());
+    this.section.append(heading, this.form);
+
+    this.form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.convert();
+    });
+    this.form.addEventListener('input', (event) => this.edited(event.target));
+    this.form.addEventListener('change', (event) => {
+      if (event.target.type === 'radio') {
+        this.choicesChanged();
+      }
+    });
+    this.followChoices();
+  }
+
+  makeEntries() {
+    const entries = element('div', 'entries');
+    for (const box of this.page.boxes) {
+      entries.append(this.makeField(box, this.makeTextBox(box)));
+    }
+    for (const list of this.page.lists) {
+      const select = element('select', 'list');
+      for (const entry of list.entries) {
+        const option = element('option', '', entry);
+        option.value = entry;
+        option.selected = entry === list.selected;
+        select.append(option);
+      }
+      entries.append(this.makeField(list, select));
+    }
+    return entries;
+  }
+
+  makeTextBox(box) {
+    const input = element('input', 'box');
+    input.type = 'text';
+    input.spellcheck = false;
+    input.autocapitalize = 'off';
+    input.setAttribute('autocorrect', 'off');
+    input.name = box.control;
+    return input;
+  }
+
+  // A box or list with its label above and its problem below.
+  makeField(control, input) {
+    input.id = newId(control.control);
+    input.name = control.control;
+    input.dataset.control = control.control;
+    const field = element('div', 'field');
+    const { label, visible } = fieldLabel(input.id, control.label, control.spoken);
+    this.captionTargets.set(control.control, visible);
+    field.append(label, input, this.makeProblem(control.control, input));
+    return field;
+  }
+
+  makeProblem(control, input) {
+    const problem = element('p', 'problem');
+    problem.id = newId(`${control}-problem`);
+    problem.hidden = true;
+    this.problemTargets.set(control, { input, problem });
+    return problem;
+  }
+
+  makeGroups(choices) {
+    const groups = element('div', 'groups');
+    for (const group of this.page.groups) {
+      groups.append(this.makeGroup(group, choices[group.array]));
+    }
+    return groups;
+  }
+
+  makeGroup(group, remembered) {
+    const fieldset = element('fieldset', 'group');
+    fieldset.dataset.control = group.array;
+    const legend = element('legend', '', group.legend.trim());
+    this.captionTargets.set(group.array, legend);
+    fieldset.append(legend);
+    const known = group.options.some((option) => option.index === remembered);
+    const selected = known ? remembered : group.selected;
+    const options = element('div', group.options.some((option) => option.family) ? 'options scales' : 'options');
+    let family = null;
+    for (const option of group.options) {
+      const made = this.makeOption(group, option, selected);
+      if (!option.family) {
+        family = null;
+        options.append(made);
+      } else {
+        if (family?.dataset.family !== option.family) {
+          family = element('fieldset', 'family');
+          family.dataset.family = option.family;
+          family.append(element('legend', '', option.family));
+          options.append(family);
+        }
+        family.append(made);
+      }
+    }
+    fieldset.append(options);
+    return fieldset;
+  }
+
+  makeOption(group, option, selected) {
+    const holder = element('div', 'option');
+    const label = element('label');
+    const radio = element('input');
+    radio.type = 'radio';
+    radio.name = group.array;
+    radio.value = String(option.index);
+    radio.checked = option.index === selected;
+    label.append(radio, element('span', 'caption', option.caption.trim()));
+    holder.append(label);
+    const isCustom = group.customBox && option.index === group.options[group.options.length - 1].index;
+    if (isCustom) {
+      holder.classList.add('custom');
+      const box = group.customBox;
+      const input = this.makeTextBox(box);
+      input.id = newId(box.control);
+      input.dataset.control = box.control;
+      input.setAttribute('aria-label', box.spoken || box.label);
+      input.className = 'box custom-box';
+      const problem = this.makeProblem(box.control, input);
+      holder.append(input, problem);
+    }
+    return holder;
+  }
+
+  makeNotes() {
+    const notes = element('div', 'notes');
+    for (const note of this.page.notes) {
+      const text = element('p', 'note', note.text.trim());
+      text.dataset.control = note.control;
+      this.captionTargets.set(note.control, text);
+      notes.append(text);
+    }
+    return notes;
+  }
+
+  makeOutcome() {
+    const outcome = element('div', 'outcome');
+    const convert = element('button', 'convert', pageTexts.convert);
+    convert.type = 'submit';
+    convert.name = this.page.convert;
+    convert.dataset.control = this.page.convert;
+
+    // The live region: a result, the reason for none, or the problems found.
+    const status = element('div', 'status');
+    status.setAttribute('role', 'status');
+    this.result = element('output', 'result');
+    this.result.name = this.page.result.control;
+    this.result.dataset.control = this.page.result.control;
+    this.result.setAttribute('aria-label', this.page.result.spoken);
+    this.reason = element('p', 'reason');
+    this.reason.hidden = true;
+    this.spokenProblems = element('span', 'visually-hidden');
+    status.append(this.result, this.reason, this.spokenProblems);
+
+    this.copy = element('button', 'copy', pageTexts.copy);
+    this.copy.type = 'button';
+    this.copy.disabled = true;
+    this.copy.addEventListener('click', () => this.copyResult());
+
+    outcome.append(convert, status, this.copy);
+    return outcome;
+  }
+
+  show(shown) {
+    this.section.hidden = !shown;
+  }
+
+  choices() {
+    const choices = {};
+    for (const group of this.page.groups) {
+      const checked = this.form.querySelector(`input[type="radio"][name="${group.array}"]:checked`);
+      if (checked) {
+        choices[group.array] = Number(checked.value);
+      }
+    }
+    return choices;
+  }
+
+  texts() {
+    const texts = {};
+    for (const [control, { input }] of this.problemTargets) {
+      texts[control] = input.value;
+    }
+    return texts;
+  }
+
+  choicesChanged() {
+    this.followChoices();
+    this.clearOutcome();
+    this.onChoices(this.choices());
+  }
+
+  // Labels, legends and notes whose captions depend on the choices.
+  followChoices() {
+    const captions = JSON.parse(this.core.captions(this.page.index, JSON.stringify(this.choices())));
+    for (const [control, caption] of Object.entries(captions)) {
+      const target = this.captionTargets.get(control);
+      if (target) {
+        target.textContent = caption.trim();
+      }
+    }
+  }
+
+  // A result no longer belongs to what is typed once the user changes it.
+  edited(target) {
+    this.clearOutcome();
+    const control = target.dataset.control;
+    if (control && this.problemTargets.has(control)) {
+      this.showProblem(control, '');
+    }
+  }
+
+  convert() {
+    const answer = JSON.parse(
+      this.core.convert(this.page.index, JSON.stringify(this.choices()), JSON.stringify(this.texts())),
+    );
+    for (const control of this.problemTargets.keys()) {
+      this.showProblem(control, '');
+    }
+    const unplaced = [];
+    for (const { control, message } of answer.problems) {
+      if (this.problemTargets.has(control)) {
+        this.showProblem(control, message);
+      } else {
+        unplaced.push(message);
+      }
+    }
+    this.showOutcome(answer.result, [answer.reason, ...unplaced].filter(Boolean).join(' '),
+                     answer.problems.map((problem) => problem.message).join(' '));
+  }
+
+  showProblem(control, message) {
+    const { input, problem } = this.problemTargets.get(control);
+    problem.textContent = message;
+    problem.hidden = !message;
+    if (message) {
+      input.setAttribute('aria-invalid', 'true');
+      input.setAttribute('aria-describedby', problem.id);
+    } else {
+      input.removeAttribute('aria-invalid');
+      input.removeAttribute('aria-describedby');
+    }
+  }
+
+  showOutcome(result, reason, problems) {
+    this.result.textContent = result;
+    this.reason.textContent = reason;
+    this.reason.hidden = !reason;
+    this.spokenProblems.textContent = problems;
+    this.copy.disabled = !result;
+    this.copy.textContent = pageTexts.copy;
+  }
+
+  clearOutcome() {
+    if (this.result.textContent || !this.reason.hidden || this.spokenProblems.textContent) {
+      this.showOutcome('', '', '');
+    }
+  }
+
+  async copyResult() {
+    try {
+      await navigator.clipboard.writeText(this.result.textContent);
+      this.copy.textContent = pageTexts.copied;
+    } catch {
+      this.reason.textContent = pageTexts.copyFailed;
+      this.reason.hidden = false;
+    }
+  }
+}

@@ -1,0 +1,55 @@
+import { Chooser } from './chooser.js';
+import { ConverterView } from './converter_view.js';
+import { pageTexts } from './page_texts.js';
+import { choicesOf, lastShown, rememberChoices, rememberShown } from './remembered.js';
+import { slugOf } from './slugs.js';
+import { offerUpdates } from './updates.js';
+
+async function start() {
+  // Loaded here, so that a browser without WebAssembly gets the message below.
+  const { default: createCore } = await import('./drubin_core.mjs');
+  const core = await createCore();
+  const catalogue = JSON.parse(core.pages());
+  document.getElementById('title').textContent = catalogue.title;
+  document.getElementById('version').textContent = catalogue.version;
+
+  const converters = document.getElementById('converters');
+  const views = new Map();
+  for (const page of catalogue.pages) {
+    const slug = slugOf(page.tab);
+    const view = new ConverterView(core, page, choicesOf(slug), (choices) => rememberChoices(slug, choices));
+    converters.append(view.section);
+    views.set(slug, view);
+  }
+  const chooser = new Chooser(
+    document.getElementById('chooser'),
+    catalogue.pages.map((page) => ({
+      slug: slugOf(page.tab),
+      caption: page.tab,
+      attributes: { 'data-page': String(page.index) },
+    })),
+  );
+
+  // The address names the converter shown; without one, the last one used.
+  const showFromAddress = () => {
+    const wanted = decodeURIComponent(window.location.hash.slice(1));
+    const slug = views.has(wanted) ? wanted : views.has(lastShown()) ? lastShown() : views.keys().next().value;
+    for (const [viewSlug, view] of views) {
+      view.show(viewSlug === slug);
+    }
+    chooser.mark(slug);
+    rememberShown(slug);
+    document.title = `${views.get(slug).page.tab} - ${catalogue.title}`;
+  };
+  window.addEventListener('hashchange', showFromAddress);
+  showFromAddress();
+  document.body.classList.add('ready');
+}
+
+start().catch((error) => {
+  const failure = document.createElement('p');
+  failure.className = 'failure';
+  failure.textContent = pageTexts.startFailed + error;
+  document.getElementById('converters').replaceChildren(failure);
+});
+offerUpdates(document.getElementById('notice'));

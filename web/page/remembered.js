@@ -1,0 +1,43 @@
+// What the page keeps on the device between visits: the converter last shown
+// and the options chosen on each converter. Typed values are not kept.
+const storageKey = 'drubin-converter';
+
+function read() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(storageKey));
+    return kept !== null && typeof kept === 'object' ? kept : {};
+  } catch {
+    // No storage (a private window may refuse it) or something unreadable:
+    // start as on a first visit.
+    return {};
+  }
+}
+
+function write(kept) {
+  try {
+    localStorage.setItem(storageKey, JSON.stringify(kept));
+  } catch {
+    // Storage full or refused: the page works on, it only forgets.
+  }
+}
+
+export function lastShown() {
+  const shown = read().shown;
+  return typeof shown === 'string' ? shown : '';
+}
+
+export function rememberShown(slug) {
+  write({ ...read(), shown: slug });
+}
+
+// The choices kept for one converter: { array: index }, possibly stale or
+// foreign; the caller keeps only those that still exist.
+export function choicesOf(slug) {
+  const choices = read().choices?.[slug];
+  return choices !== null && typeof choices === 'object' ? choices : {};
+}
+
+export function rememberChoices(slug, choices) {
+  const kept = read();
+  write({ ...kept, choices: { ...kept.choices, [slug]: choices } });
+}
