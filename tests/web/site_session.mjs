@@ -25,6 +25,7 @@ export class SiteSession {
   }
 
   constructor() {
+    this.starts = new Map();  // page -> {array: Index} as a fresh visit shows it
     this.requests = [];  // every URL the page and its service worker asked for
     this.faults = [];    // page errors, failed loads, policy violations
   }
@@ -130,6 +131,38 @@ export class SiteSession {
   async clickConvert() {
     const button = await this.page.$('.converter:not([hidden]) button[type="submit"]');
     await button.click();
+  }
+
+  // The choices a converter shows on a first visit, read before any click.
+  async recordStartChoices(pages) {
+    for (const page of pages) {
+      await this.chooseConverter(page);
+      this.starts.set(page, await this.page.$$eval('.converter:not([hidden]) input[type="radio"]:checked',
+        (radios) => Object.fromEntries(radios.map((radio) => [radio.name, Number(radio.value)]))));
+    }
+  }
+
+  // Sets the converter as a case of the shared tables has it (its choices,
+  // the others as they start; its texts typed, every other box emptied) and
+  // presses Convert. False when the case picks a list entry the list lacks.
+  async enterCase(row) {
+    await this.chooseConverter(row.page);
+    for (const [array, index] of Object.entries({ ...this.starts.get(row.page), ...row.choices })) {
+      await this.clickOption(array, index);
+    }
+    const controls = (selector) => this.page.$$eval(`.converter:not([hidden]) ${selector}`,
+      (found) => found.map((control) => control.dataset.control));
+    for (const box of await controls('input[type="text"]')) {
+      await this.typeInto(box, row.texts[box] ?? '');
+    }
+    for (const list of await controls('select')) {
+      const entry = row.texts[list];
+      if (entry !== undefined && !(await this.pickEntry(list, entry))) {
+        return false;
+      }
+    }
+    await this.clickConvert();
+    return true;
   }
 
   // What the converter in front shows: its result, the reason for none, and

@@ -16,10 +16,18 @@ const types = {
   '.svg': 'image/svg+xml',
 };
 
-// Resolves to { origin, close() } once listening on a free port.
+// Resolves to { origin, close(), replace(path, body) } once listening on a
+// free port; replace serves another body at a path, as a newly published
+// version would.
 export function serve(folder) {
+  const replaced = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (replaced.has(path)) {
+      response.writeHead(200, { 'Content-Type': types[extname(path)], 'Cache-Control': 'no-cache' });
+      response.end(replaced.get(path));
+      return;
+    }
     const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
     if (file !== folder && !file.startsWith(folder + sep)) {
       response.writeHead(403).end();
@@ -40,6 +48,7 @@ export function serve(folder) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         origin: `http://127.0.0.1:${server.address().port}`,
+        replace: (path, body) => replaced.set(path, body),
         close: () =>
           new Promise((done) => {
             server.closeAllConnections();
