@@ -9,7 +9,8 @@
 #   fuzz      build and run the fuzz targets (clang, libFuzzer, the symbolizer)
 #   web       build the browser page with emscripten, check its core under node
 #             and serve it
-# The test purpose also makes the comma-decimal locale the locale test needs.
+# The test purpose also makes the comma-decimal locale the locale test needs,
+# and installs the npm packages of web/package.json that the browser tests use.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
@@ -31,6 +32,7 @@ test_packages=(
   locales
   g++-mingw-w64-x86-64
   desktop-file-utils appstream man-db librsvg2-bin poppler-utils
+  chromium nodejs
 )
 # GNU units is only the yardstick of the command-line benchmark.
 bench_packages=(libbenchmark-dev time procps valgrind units)
@@ -48,10 +50,11 @@ web_packages=(emscripten googletest python3)
 [ $# -gt 0 ] || set -- program test bench package web
 packages=()
 needs_locale=false
+needs_npm_packages=false
 for purpose in "$@"; do
   case $purpose in
     program) packages+=("${program_packages[@]}") ;;
-    test) packages+=("${test_packages[@]}" "${package_packages[@]}"); needs_locale=true ;;
+    test) packages+=("${test_packages[@]}" "${package_packages[@]}"); needs_locale=true; needs_npm_packages=true ;;
     bench) packages+=("${bench_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
     lint) packages+=("${lint_packages[@]}") ;;
@@ -60,6 +63,10 @@ for purpose in "$@"; do
     *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package, lint, fuzz or web)" >&2; exit 2 ;;
   esac
 done
+# Another node's own npm stands in for Debian's (which would conflict with it).
+if $needs_npm_packages && ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 # One dpkg query and one awk keep this fast when nothing is missing; a
 # package that two purposes need is asked for once.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
@@ -88,4 +95,13 @@ if $needs_locale && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   fi
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
   locale-gen >/dev/null
+fi
+
+# The browser tests' npm packages, at the versions web/package-lock.json locks,
+# installed again only when the lock file has changed since.
+web=$(cd "$(dirname "$0")/../web" && pwd)
+if $needs_npm_packages && ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
+  echo "Installing the npm packages of web/package-lock.json"
+  npm ci --prefix "$web" --ignore-scripts --no-audit --no-fund --loglevel=error
+  cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
 fi
