@@ -198,24 +198,27 @@ export class ConverterView {
     convert.name = this.page.convert;
     convert.dataset.control = this.page.convert;
 
-    // The live region: a result, the reason for none, or the problems found.
-    const status = element('div', 'status');
-    status.setAttribute('role', 'status');
+    const shown = element('div', 'shown');
     this.result = element('output', 'result');
     this.result.name = this.page.result.control;
     this.result.dataset.control = this.page.result.control;
     this.result.setAttribute('aria-label', this.page.result.spoken);
+    // The live region below says it once; the box itself stays quiet.
+    this.result.setAttribute('aria-live', 'off');
     this.reason = element('p', 'reason');
     this.reason.hidden = true;
-    this.spokenProblems = element('span', 'visually-hidden');
-    status.append(this.result, this.reason, this.spokenProblems);
+    shown.append(this.result, this.reason);
+    // What screen readers announce after Convert: the result, the reason for
+    // none, or the problems found.
+    this.announcement = element('div', 'visually-hidden');
+    this.announcement.setAttribute('role', 'status');
 
     this.copy = element('button', 'copy', pageTexts.copy);
     this.copy.type = 'button';
     this.copy.disabled = true;
     this.copy.addEventListener('click', () => this.copyResult());
 
-    outcome.append(convert, status, this.copy);
+    outcome.append(convert, shown, this.copy, this.announcement);
     return outcome;
   }
 
@@ -283,8 +286,17 @@ export class ConverterView {
         unplaced.push(message);
       }
     }
-    this.showOutcome(answer.result, [answer.reason, ...unplaced].filter(Boolean).join(' '),
-                     answer.problems.map((problem) => problem.message).join(' '));
+    const reason = [answer.reason, ...unplaced].filter(Boolean).join(' ');
+    this.showOutcome(answer.result, reason);
+    this.announce(answer.result || reason || answer.problems.map((problem) => problem.message).join(' '));
+  }
+
+  // Emptied first, so that the same words after another Convert are heard again.
+  announce(words) {
+    this.announcement.textContent = '';
+    setTimeout(() => {
+      this.announcement.textContent = words;
+    }, 100);
   }
 
   showProblem(control, message) {
@@ -300,18 +312,17 @@ export class ConverterView {
     }
   }
 
-  showOutcome(result, reason, problems) {
+  showOutcome(result, reason) {
     this.result.textContent = result;
     this.reason.textContent = reason;
     this.reason.hidden = !reason;
-    this.spokenProblems.textContent = problems;
     this.copy.disabled = !result;
     this.copy.textContent = pageTexts.copy;
   }
 
   clearOutcome() {
-    if (this.result.textContent || !this.reason.hidden || this.spokenProblems.textContent) {
-      this.showOutcome('', '', '');
+    if (this.result.textContent || !this.reason.hidden) {
+      this.showOutcome('', '');
     }
   }
 
