@@ -99,6 +99,25 @@ describe('the page', () => {
     });
   }
 
+  test('shows results with every space kept, and the version below', async () => {
+    await session.load();
+    assert.equal(await session.page.$eval('.converter:not([hidden]) output', (output) => getComputedStyle(output).whiteSpace), 'pre');
+    assert.equal(await session.page.$eval('footer', (footer) => footer.textContent.trim()),
+                 `Version ${process.env.DRUBIN_VERSION}`);
+  });
+
+  test('follows the system in light or dark', async () => {
+    const colours = [];
+    for (const scheme of ['light', 'dark']) {
+      await session.load('', desktop, scheme);
+      colours.push(await session.page.evaluate(() => {
+        const style = getComputedStyle(document.body);
+        return `${style.color} on ${style.backgroundColor}`;
+      }));
+    }
+    assert.notEqual(colours[0], colours[1]);
+  });
+
   test('each converter has its own link', async () => {
     await session.load();
     const links = await session.page.$$eval('[data-page]', (entries) =>
