@@ -92,18 +92,18 @@ export class SiteSession {
     return this.page.$(`.converter:not([hidden]) input[name="${array}"][value="${index}"]`);
   }
 
+  // Clicks an option (a selected one stays selected).
   async clickOption(array, index) {
     const radio = await this.option(array, index);
     if (!radio) {
       throw new Error(`no option ${array}(${index}) on this converter`);
     }
-    if (!(await radio.evaluate((input) => input.checked))) {
-      await radio.click();
-    }
+    await radio.click();
   }
 
-  // Selects what is in the box and types over it, as a user does.
-  async typeInto(name, text) {
+  // Selects what is in the box and types over it, as a user does; inOneGo
+  // enters the text as one input, as an input method or a paste does.
+  async typeInto(name, text, { inOneGo = false } = {}) {
     const box = await this.control(name);
     await box.click();
     await this.page.keyboard.down('Control');
@@ -111,6 +111,8 @@ export class SiteSession {
     await this.page.keyboard.up('Control');
     if (text === '') {
       await this.page.keyboard.press('Backspace');
+    } else if (inOneGo) {
+      await this.page.keyboard.sendCharacter(text);
     } else {
       await this.page.keyboard.type(text);
     }
@@ -144,25 +146,47 @@ export class SiteSession {
 
   // Sets the converter as a case of the shared tables has it (its choices,
   // the others as they start; its texts typed, every other box emptied) and
-  // presses Convert. False when the case picks a list entry the list lacks.
+  // presses Convert. Only what differs from what the page shows is clicked or
+  // typed again, so that hundreds of cases take one short session. False when
+  // the case picks a list entry the list lacks.
   async enterCase(row) {
     await this.chooseConverter(row.page);
+    const shown = await this.page.$eval('.converter:not([hidden])', (section) => ({
+      choices: Object.fromEntries([...section.querySelectorAll('input[type="radio"]:checked')]
+        .map((radio) => [radio.name, Number(radio.value)])),
+      boxes: Object.fromEntries([...section.querySelectorAll('input[type="text"]')]
+        .map((box) => [box.dataset.control, box.value])),
+      lists: Object.fromEntries([...section.querySelectorAll('select')]
+        .map((list) => [list.dataset.control, list.selectedOptions[0]?.text])),
+    }));
     for (const [array, index] of Object.entries({ ...this.starts.get(row.page), ...row.choices })) {
-      await this.clickOption(array, index);
+      if (shown.choices[array] !== index) {
+        await this.clickOption(array, index);
+      }
     }
-    const controls = (selector) => this.page.$$eval(`.converter:not([hidden]) ${selector}`,
-      (found) => found.map((control) => control.dataset.control));
-    for (const box of await controls('input[type="text"]')) {
-      await this.typeInto(box, row.texts[box] ?? '');
+    for (const [box, text] of Object.entries(shown.boxes)) {
+      const wanted = row.texts[box] ?? '';
+      if (text !== wanted) {
+        await this.typeInto(box, wanted, { inOneGo: true });
+      }
     }
-    for (const list of await controls('select')) {
-      const entry = row.texts[list];
-      if (entry !== undefined && !(await this.pickEntry(list, entry))) {
+    for (const [list, entry] of Object.entries(shown.lists)) {
+      const wanted = row.texts[list];
+      if (wanted !== undefined && wanted !== entry && !(await this.pickEntry(list, wanted))) {
         return false;
       }
     }
-    await this.clickConvert();
+    await this.convertByKey();
     return true;
+  }
+
+  // Enter in a box converts; elsewhere the Convert button is clicked.
+  async convertByKey() {
+    if (await this.page.evaluate(() => document.activeElement.matches('input[type="text"]'))) {
+      await this.page.keyboard.press('Enter');
+    } else {
+      await this.clickConvert();
+    }
   }
 
   // What the converter in front shows: its result, the reason for none, and
