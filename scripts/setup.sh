@@ -24,7 +24,8 @@ program_packages=(
 # reader does over AT-SPI, cross-compile the Windows registry, validate the
 # installed desktop entry, metainfo and man page, compare the icon renderings
 # with the SVG, measure the printed scale rule on its PDF and SVG rasterized
-# (pdftoppm, rsvg-convert) and check the Debian package.
+# (pdftoppm, rsvg-convert), check the Debian package, and drive the web page
+# in headless Chromium from node.
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool xclip x11-utils x11-apps imagemagick
