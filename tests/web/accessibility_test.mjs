@@ -9,7 +9,7 @@ import { SiteSession } from './site_session.mjs';
 
 const cases = loadCases();
 const samples = sampleCases(cases);
-const refused = cases.find((row) => row.problem !== undefined);
+const refused = cases.find((row) => row.core.problems.length > 0);
 const axeSource = await readFile(requireTestPackage.resolve('axe-core/axe.min.js'), 'utf8');
 
 describe('accessibility', () => {
@@ -30,20 +30,22 @@ describe('accessibility', () => {
         // beside the page's policy rather than through it.
         (0, eval)(source);
       }
-      const { violations } = await window.axe.run(document);
+      const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
       return violations.map((rule) => `${rule.id}: ${rule.nodes.map((node) => node.target.join(' ')).join(', ')}`);
     }, axeSource);
   }
 
+  // Each converter filled in once per width, then audited in light and in dark.
   for (const device of [phone, desktop]) {
-    for (const scheme of ['light', 'dark']) {
-      test(`no violations at ${device.width} pixels in ${scheme}`, async () => {
-        await session.load('', device, scheme);
-        for (const row of [...samples, refused]) {
-          assert.ok(await session.enterCase(row));
-          assert.deepEqual(await audit(), [], `page ${row.page} showing ${row.result ?? row.problem}`);
+    test(`no violations at ${device.width} pixels, in light and in dark`, async () => {
+      await session.load('', device);
+      for (const row of [...samples, refused]) {
+        assert.ok(await session.enterCase(row));
+        for (const scheme of ['light', 'dark']) {
+          await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+          assert.deepEqual(await audit(), [], `page ${row.page} showing ${row.name} in ${scheme}`);
         }
-      });
-    }
+      }
+    });
   }
 });

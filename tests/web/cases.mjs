@@ -1,20 +1,21 @@
-// The shared tables of cases as the native dumper writes them: a JSON array
-// of {page, choices, texts, and result or problem}.
-import { readFileSync } from 'node:fs';
+// The shared tables of cases as the native dumper web_cases_json writes them:
+// a JSON array of {name, page, choices, texts, ..., core}, where core is what
+// the core answers natively for those choices and texts.
+import { execFileSync } from 'node:child_process';
 
 export function loadCases() {
-  const file = process.env.DRUBIN_WEB_CASES;
-  if (!file) {
-    throw new Error('DRUBIN_WEB_CASES names no file of cases');
+  const dumper = process.env.DRUBIN_WEB_CASES_DUMPER;
+  if (!dumper) {
+    throw new Error('DRUBIN_WEB_CASES_DUMPER names no web_cases_json program');
   }
-  return JSON.parse(readFileSync(file, 'utf8'));
+  return JSON.parse(execFileSync(dumper, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 }));
 }
 
 // For each page, the first case of the tables that shows a result.
 export function sampleCases(cases) {
   const samples = new Map();
   for (const row of cases) {
-    if (row.result && !samples.has(row.page)) {
+    if (row.core.result && !samples.has(row.page)) {
       samples.set(row.page, row);
     }
   }

@@ -1,7 +1,8 @@
 // Every case of the shared tables that a user can enter on the page, typed and
-// clicked in one browser session: a value the command line accepts gives the
-// window's result text, a refused one the command line's message beside its
-// box and no result.
+// clicked in one browser session. The page shows what the core answers
+// natively for the same choices and texts: a value the command line accepts
+// gives the window's result text, a refused one the command line's message
+// beside its box and no result, an empty result its reason.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { loadCases } from './cases.mjs';
@@ -21,23 +22,18 @@ describe('the shared tables of cases', () => {
 
   for (const [number, row] of cases.entries()) {
     const typed = Object.entries(row.texts).map(([control, text]) => `${control}="${text}"`).join(' ');
-    test(`${number}: page ${row.page} ${JSON.stringify(row.choices)} ${typed}`, async (context) => {
+    test(`${number} ${row.name}: page ${row.page} ${JSON.stringify(row.choices)} ${typed}`, async (context) => {
       if (!(await session.enterCase(row))) {
         context.skip('the list has no such entry to pick');
         return;
       }
-      const shown = await session.outcome();
-      if (row.problem !== undefined) {
-        assert.equal(shown.result, '', 'no result for a refused value');
-        assert.ok(Object.values(shown.problems).includes(row.problem),
-                  `"${row.problem}" beside a box, not ${JSON.stringify(shown.problems)}`);
-      } else {
-        assert.deepEqual(shown.problems, {});
-        assert.equal(shown.result, row.result);
-        if (row.result === '') {
-          assert.notEqual(shown.reason, '', 'an empty result says why');
-        }
-      }
+      // What the core answers natively, shown as the page shows it.
+      const expected = {
+        result: row.core.result,
+        reason: row.core.reason,
+        problems: Object.fromEntries(row.core.problems.map(({ control, message }) => [control, message])),
+      };
+      assert.deepEqual(await session.outcome(), expected);
     });
   }
 

@@ -63,8 +63,7 @@ describe('offline and private', () => {
   test('asked no other host for anything', () => {
     const elsewhere = session.requests.filter((url) => new URL(url).origin !== session.origin);
     assert.deepEqual(elsewhere, []);
-    // The service worker's own requests are among those seen.
-    assert.ok(session.requests.some((url) => url.endsWith('/files.json')), 'the requests were seen');
+    assert.ok(session.requests.some((url) => url.endsWith('.wasm')), 'the requests were seen');
   });
 
   test('nothing went wrong on the page meanwhile', () => {

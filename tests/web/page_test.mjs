@@ -179,7 +179,8 @@ describe('the page', () => {
       await (await copy()).click();
       assert.equal(await session.page.evaluate(() => navigator.clipboard.readText()), row.result);
     }
-    await session.typeInto(Object.keys(samples.at(-1).texts)[0], '');
+    const [box] = Object.entries(samples.at(-1).texts).find(([, text]) => text !== '');
+    await session.typeInto(box, '');
     assert.ok(await (await copy()).evaluate((button) => button.disabled), 'nothing to copy without a result');
   });
 

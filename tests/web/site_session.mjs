@@ -26,7 +26,7 @@ export class SiteSession {
 
   constructor() {
     this.starts = new Map();  // page -> {array: Index} as a fresh visit shows it
-    this.requests = [];  // every URL the page and its service worker asked for
+    this.requests = [];  // every URL the page asked for, and its service worker once watched
     this.faults = [];    // page errors, failed loads, policy violations
   }
 

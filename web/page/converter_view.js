@@ -42,7 +42,8 @@ export class ConverterView {
     this.core = core;
     this.page = page;
     this.onChoices = onChoices;
-    this.captionTargets = new Map();  // control -> element whose text follows the choices
+    this.captionTargets = new Map();  // label control -> element whose text follows the choices
+    this.namingCaptions = [];  // the captions of boxes and groups, as pages() gives them
     this.problemTargets = new Map();  // control -> { field, problem }
 
     this.section = element('section', 'converter');
@@ -56,6 +57,7 @@ export class ConverterView {
     this.form.autocomplete = 'off';
     this.form.append(this.makeEntries(), this.makeGroups(choices), this.makeNotes(), this.makeOutcome());
     this.section.append(heading, this.form);
+    this.findCaptionTargets();
 
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
@@ -105,7 +107,7 @@ export class ConverterView {
     input.dataset.control = control.control;
     const field = element('div', 'field');
     const { label, visible } = fieldLabel(input.id, control.label, control.spoken);
-    this.captionTargets.set(control.control, visible);
+    this.namingCaptions.push(visible);
     field.append(label, input, this.makeProblem(control.control, input));
     return field;
   }
@@ -130,7 +132,7 @@ export class ConverterView {
     const fieldset = element('fieldset', 'group');
     fieldset.dataset.control = group.array;
     const legend = element('legend', '', group.legend.trim());
-    this.captionTargets.set(group.array, legend);
+    this.namingCaptions.push(legend);
     fieldset.append(legend);
     const known = group.options.some((option) => option.index === remembered);
     const selected = known ? remembered : group.selected;
@@ -173,6 +175,9 @@ export class ConverterView {
       input.id = newId(box.control);
       input.dataset.control = box.control;
       input.setAttribute('aria-label', box.spoken || box.label);
+      if (box.hint) {
+        input.title = box.hint;
+      }
       input.className = 'box custom-box';
       const problem = this.makeProblem(box.control, input);
       holder.append(input, problem);
@@ -249,6 +254,21 @@ export class ConverterView {
     this.followChoices();
     this.clearOutcome();
     this.onChoices(this.choices());
+  }
+
+  // The core names a caption that follows the choices by the window's label
+  // control. A note carries that name; the label of a box or the legend of a
+  // group is the one that shows the label's caption on entry to the page.
+  findCaptionTargets() {
+    const entryChoices = Object.fromEntries(this.page.groups.map((group) => [group.array, group.selected]));
+    const onEntry = JSON.parse(this.core.captions(this.page.index, JSON.stringify(entryChoices)));
+    const unclaimed = [...this.namingCaptions];
+    for (const [control, caption] of Object.entries(onEntry)) {
+      const at = unclaimed.findIndex((shown) => shown.textContent === caption.trim());
+      if (!this.captionTargets.has(control) && at >= 0) {
+        this.captionTargets.set(control, unclaimed.splice(at, 1)[0]);
+      }
+    }
   }
 
   // Labels, legends and notes whose captions depend on the choices.
