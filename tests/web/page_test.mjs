@@ -2,9 +2,11 @@
 // desktop widths, a link per converter, what it remembers, the copy button.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { desktop, phone } from './browser.mjs';
 import { loadCases, sampleCases } from './cases.mjs';
-import { SiteSession } from './site_session.mjs';
+import { SiteSession, siteFolder } from './site_session.mjs';
 
 const samples = sampleCases(loadCases());
 
@@ -62,6 +64,28 @@ describe('the page', () => {
       await (await session.control(boxes[0])).focus();
       await session.page.keyboard.press('Enter');
       assert.equal((await session.outcome()).result, row.result, `page ${row.page}`);
+    }
+  });
+
+  test('captions follow the options chosen, as the core gives them', async () => {
+    // The site's own core, run by node, says what each caption should read.
+    const { default: createCore } = await import(pathToFileURL(join(siteFolder(), 'drubin_core.mjs')));
+    const core = await createCore();
+    for (const row of samples) {
+      await session.chooseConverter(row.page);
+      const groups = await session.page.$$eval('.converter:not([hidden]) fieldset.group', (found) =>
+        found.map((group) => [group.dataset.control, [...group.querySelectorAll('input[type="radio"]')].map((radio) => Number(radio.value))]));
+      for (const [array, indexes] of groups) {
+        for (const index of [...indexes, session.starts.get(row.page)[array]]) {
+          await session.clickOption(array, index);
+          const choices = await session.page.$$eval('.converter:not([hidden]) input[type="radio"]:checked', (radios) =>
+            Object.fromEntries(radios.map((radio) => [radio.name, Number(radio.value)])));
+          for (const [control, caption] of Object.entries(JSON.parse(core.captions(row.page, JSON.stringify(choices))))) {
+            const shown = await session.page.$eval(`.converter:not([hidden]) [data-control="${control}"]`, (label) => label.textContent);
+            assert.equal(shown, caption.trim(), `${control} after ${array}(${index})`);
+          }
+        }
+      }
     }
   });
 

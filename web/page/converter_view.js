@@ -266,7 +266,9 @@ export class ConverterView {
     for (const [control, caption] of Object.entries(onEntry)) {
       const at = unclaimed.findIndex((shown) => shown.textContent === caption.trim());
       if (!this.captionTargets.has(control) && at >= 0) {
-        this.captionTargets.set(control, unclaimed.splice(at, 1)[0]);
+        const target = unclaimed.splice(at, 1)[0];
+        target.dataset.control = control;
+        this.captionTargets.set(control, target);
       }
     }
   }
