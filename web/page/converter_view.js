@@ -11,6 +11,14 @@ function newId(name) {
   return `${name}-${uniqueNumber}`;
 }
 
+// Names a box or list by the window's control it stands for.
+function named(input, control) {
+  input.id = newId(control);
+  input.name = control;
+  input.dataset.control = control;
+  return input;
+}
+
 function element(tag, className, text) {
   const made = document.createElement(tag);
   if (className) {
@@ -44,7 +52,7 @@ export class ConverterView {
     this.onChoices = onChoices;
     this.captionTargets = new Map();  // label control -> element whose text follows the choices
     this.namingCaptions = [];  // the captions of boxes and groups, as pages() gives them
-    this.problemTargets = new Map();  // control -> { field, problem }
+    this.problemTargets = new Map();  // control -> { input, problem }
 
     this.section = element('section', 'converter');
     this.section.hidden = true;
@@ -78,7 +86,7 @@ export class ConverterView {
       entries.append(this.makeField(box, this.makeTextBox(box)));
     }
     for (const list of this.page.lists) {
-      const select = element('select', 'list');
+      const select = named(element('select', 'list'), list.control);
       for (const entry of list.entries) {
         const option = element('option', '', entry);
         option.value = entry;
@@ -90,21 +98,19 @@ export class ConverterView {
     return entries;
   }
 
+  // Text, since values such as "5 1/2" need the space and the "/" that a
+  // number keypad lacks.
   makeTextBox(box) {
-    const input = element('input', 'box');
+    const input = named(element('input', 'box'), box.control);
     input.type = 'text';
     input.spellcheck = false;
     input.autocapitalize = 'off';
     input.setAttribute('autocorrect', 'off');
-    input.name = box.control;
     return input;
   }
 
   // A box or list with its label above and its problem below.
   makeField(control, input) {
-    input.id = newId(control.control);
-    input.name = control.control;
-    input.dataset.control = control.control;
     const field = element('div', 'field');
     const { label, visible } = fieldLabel(input.id, control.label, control.spoken);
     this.namingCaptions.push(visible);
@@ -172,13 +178,11 @@ export class ConverterView {
       holder.classList.add('custom');
       const box = group.customBox;
       const input = this.makeTextBox(box);
-      input.id = newId(box.control);
-      input.dataset.control = box.control;
       input.setAttribute('aria-label', box.spoken || box.label);
       if (box.hint) {
         input.title = box.hint;
       }
-      input.className = 'box custom-box';
+      input.classList.add('custom-box');
       const problem = this.makeProblem(box.control, input);
       holder.append(input, problem);
     }
