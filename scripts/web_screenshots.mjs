@@ -1,7 +1,7 @@
 // The pictures of the README's section on the browser: the built site served
 // on 127.0.0.1, photographed in headless Chromium at desktop and at phone
 // width, each converter filled in by typing and clicking as a user does.
-// Usage: node scripts/web_screenshots.mjs [site folder (default build-web/site)] [picture folder (default docs/screenshots)]
+// Usage: node scripts/web_screenshots.mjs [site folder (default build-web/site)] [picture folder (default docs/screenshots/web)]
 import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { desktop, launchBrowser, phone } from '../tests/web/browser.mjs';
@@ -9,14 +9,14 @@ import { serve } from '../tests/web/static_server.mjs';
 
 const root = new URL('..', import.meta.url).pathname;
 const site = resolve(process.argv[2] ?? `${root}build-web/site`);
-const pictures = resolve(process.argv[3] ?? `${root}docs/screenshots`);
+const pictures = resolve(process.argv[3] ?? `${root}docs/screenshots/web`);
 
 const shots = [
-  { name: 'web-desktop', device: { ...desktop, height: 760 }, scheme: 'light', page: 2,
+  { name: 'desktop', device: { ...desktop, height: 760 }, scheme: 'light', page: 2,
     clicks: [['ToScale', 2], ['InUnits', 1]], texts: { Input3: '40' } },
-  { name: 'web-phone', device: phone, scheme: 'light', page: 0,
+  { name: 'phone', device: phone, scheme: 'light', page: 0,
     clicks: [['ConvertFrom', 1], ['FeetInches', 0], ['ConvertTo', 2]], texts: { InputValue: '100' } },
-  { name: 'web-phone-dark-menu', device: phone, scheme: 'dark', page: 5,
+  { name: 'phone-dark-menu', device: phone, scheme: 'dark', page: 5,
     clicks: [['Mass', 0]], texts: { LargeMass: '2', SmallMass: '8' }, openMenu: true },
 ];
 

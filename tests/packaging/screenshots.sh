@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pictures of the tour in docs/screenshots are the ones the README shows
-# and the metainfo lists as the program's screenshots, and each is a PNG.
+# and the metainfo lists as the program's screenshots, and each is a PNG. The
+# browser page's pictures, in docs/screenshots/web, are not the program's.
 # Usage: screenshots.sh <source dir>
 set -u
 root=$1
@@ -13,7 +14,7 @@ for picture in $pictures; do
         fail "docs/screenshots/$picture is not a PNG"
 done
 
-in_readme=$(grep -o '](docs/screenshots/[^)]*)' "$root/README.md" | sed 's|.*/||; s|)$||' | sort)
+in_readme=$(grep -o '](docs/screenshots/[^/)]*)' "$root/README.md" | sed 's|.*/||; s|)$||' | sort)
 [ "$in_readme" = "$pictures" ] ||
     fail "the README shows $(echo $in_readme), docs/screenshots holds $(echo $pictures)"
 
