@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 // Widget tests need one QApplication for the whole executable. CTest sets
-// the offscreen platform for the tests themselves, but not for the run that
-// lists them, so default to it here as well.
+// the offscreen platform; a test program started by hand defaults to it too.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
