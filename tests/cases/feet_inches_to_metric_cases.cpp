@@ -45,6 +45,8 @@ const std::vector<PageCase>& TypedTexts() {
     static const std::vector<PageCase> cases{
         Reading("MixedInchesCountFiveAndAHalf", "0", "5 1/2", "(none)", kCm, kTwo,
                 "13.97 centimeters"),
+        Reading("MixedInchesAndAListedFraction", "3", "5 1/2", "3/8", kCm, kTwo,
+                "106.36 centimeters"),
         Reading("MixedFeet", "1 1/2", "0", "(none)", kCm, kTwo, "45.72 centimeters"),
         Reading("DecimalFeet", "1.5", "", "(none)", kCm, kTwo, "45.72 centimeters"),
         Reading("LeadingNumbersOnly", "5ft", "abc", "(none)", kCm, kTwo, "152.40 centimeters"),
