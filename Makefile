@@ -112,7 +112,8 @@ soak:
 		$(if $(SEED),DRUBIN_RANDOM_USE_SEED=$(SEED)) $(BUILD_DIR)/tests/soak/random_use_test
 
 # The Google Benchmark programs, then whole runs beside a minimal Qt program:
-# CPU time and peak memory, and the instructions counted by callgrind.
+# CPU time and peak memory, and the instructions counted by callgrind; the
+# command line on long lists; the browser page's first result in Chromium.
 bench:
 	@scripts/setup.sh program test bench
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRUBIN_BENCHMARKS=ON
@@ -121,6 +122,8 @@ bench:
 	@scripts/bench_process.sh build-bench
 	@scripts/bench_instructions.sh build-bench
 	@bench/cli/cli_bench.sh build-bench
+	@$(MAKE) web
+	@node bench/web/first_result.mjs $(WEB_BUILD_DIR)/site
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
