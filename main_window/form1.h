@@ -5,6 +5,7 @@
 
 #include "engine/conversion_state.h"
 #include "platform/window.h"
+#include "tool_windows/tool_windows.h"
 
 // The main window: built from its layout, loaded, and wired to the handlers
 // that belong to the window as a whole (page entry, Clear, Exit, the menus,
@@ -20,6 +21,7 @@ class Form1 {
     Form1& operator=(const Form1&) = delete;
 
     platform::Window& window() { return *window_; }
+    tool_windows::ToolWindows& tools() { return tools_; }
 
     // Runs after the About menu has disabled Form1; the About box gives the
     // window back when it closes.
@@ -33,4 +35,5 @@ class Form1 {
     Globals& state_;
     std::unique_ptr<platform::Window> window_;
     std::function<void()> aboutHandler_;
+    tool_windows::ToolWindows tools_;
 };

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -97,6 +98,23 @@ QWidget* MakeDropDownList(const ControlSpec&, QWidget* parent) {
     return list;
 }
 
+QWidget* MakeComboBox(const ControlSpec&, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    // Enter acts on what was typed; it never adds it to the entries.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+QWidget* MakeTextArea(const ControlSpec&, QWidget* parent) {
+    auto* area = new QPlainTextEdit(parent);
+    area->setReadOnly(true);
+    // Tab leaves the area as it leaves any box.
+    area->setTabChangesFocus(true);
+    return area;
+}
+
 QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
     return new PictureWidget(ToQString(spec.picture), spec.stretched, spec.bordered, parent);
 }
@@ -141,6 +159,8 @@ constexpr std::array kKinds{
     KindTraits{Kind::Button, MakeButton, true, SpokenName::Caption},
     KindTraits{Kind::Option, MakeOption, true, SpokenName::Caption},
     KindTraits{Kind::DropDownList, MakeDropDownList, true, SpokenName::ControlName},
+    KindTraits{Kind::ComboBox, MakeComboBox, true, SpokenName::ControlName},
+    KindTraits{Kind::TextArea, MakeTextArea, true, SpokenName::ControlName},
     KindTraits{Kind::Picture, MakePicture, true, SpokenName::None},
     KindTraits{Kind::Line, MakeLine, false, SpokenName::None},
     KindTraits{Kind::IndexTab, MakeIndexTab, true, SpokenName::None},

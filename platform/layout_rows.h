@@ -170,4 +170,18 @@ constexpr ControlSpec DropDownList(std::string_view name, std::string_view conta
     return row;
 }
 
+constexpr ControlSpec ComboBox(std::string_view name, std::string_view container, Rect rect,
+                               std::string_view description) {
+    ControlSpec row = InputBox(name, container, rect, description);
+    row.kind = Kind::ComboBox;
+    return row;
+}
+
+constexpr ControlSpec TextArea(std::string_view name, std::string_view container, Rect rect,
+                               std::string_view description) {
+    ControlSpec row = InputBox(name, container, rect, description);
+    row.kind = Kind::TextArea;
+    return row;
+}
+
 }  // namespace platform::rows

@@ -17,6 +17,8 @@ enum class Kind {
     Button,
     Option,        // exclusive within its container, not within its array
     DropDownList,  // the user picks an entry and cannot type
+    ComboBox,      // the user picks an entry or types one of their own
+    TextArea,      // several lines to read and copy, not to edit
     Picture,       // an image from the Qt resources
     Line,          // a one-pixel line from (left, top) to (left + width, top + height)
     IndexTab,      // caption holds the tab captions separated by "|"

@@ -1,0 +1,160 @@
+#include "tool_windows/rule_window.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <string>
+
+#include "engine/named_scales.h"
+#include "platform/label_caption.h"
+#include "platform/qt_text.h"
+#include "platform/services.h"
+#include "tool_windows/rule_layout.h"
+#include "tool_windows/scale_choice.h"
+#include "tool_windows/sheet_painting.h"
+#include "tool_windows/sheet_view.h"
+#include "tools/rule/files/pdf_file.h"
+#include "tools/rule/files/svg_file.h"
+
+namespace tool_windows {
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
+const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+// The file's contents in the format its name ends in, or the problem.
+std::optional<std::string> SheetFileContents(const RuleSheet& sheet, const QString& path,
+                                             QString& problem) {
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("svg")) {
+        return SheetSvg(sheet);
+    }
+    if (ending != QLatin1String("pdf")) {
+        problem = QStringLiteral("The file name must end in .pdf or .svg.");
+        return std::nullopt;
+    }
+    std::optional<std::string> pdf = SheetPdf(sheet);
+    if (!pdf) {
+        problem = QStringLiteral("The PDF document could not be made.");
+    }
+    return pdf;
+}
+
+}  // namespace
+
+RuleWindow::RuleWindow() : window_(RuleLayout()) {
+    QWidget* area = window_.control(kSheetArea);
+    view_ = new SheetView(area);
+    view_->setGeometry(area->rect());
+    FillScaleChoices(*window_.dropDownList("cboScale"));
+    connectControls();
+    layOut();
+}
+
+RuleWindow::~RuleWindow() = default;
+
+void RuleWindow::show() {
+    window_.show();
+    window_.dropDownList("cboScale")->setFocus();
+}
+
+void RuleWindow::connectControls() {
+    QObject::connect(window_.dropDownList("cboScale"), &QComboBox::editTextChanged, &connections_,
+                     [this] { layOut(); });
+    for (const char* choice : {"optUnits", "optPaper", "optOrientation"}) {
+        window_.options(choice).onClick([this](int) { layOut(); });
+    }
+    QObject::connect(window_.button("cmdSave"), &QPushButton::clicked, &connections_,
+                     [this] { chooseFileAndSave(); });
+    QObject::connect(window_.button("cmdPrint"), &QPushButton::clicked, &connections_,
+                     [this] { choosePrinterAndPrint(); });
+    QObject::connect(window_.button("cmdClose"), &QPushButton::clicked, &connections_,
+                     [this] { window_.hide(); });
+}
+
+void RuleWindow::layOut() {
+    const ScaleChoice scale = ReadScaleChoice(*window_.dropDownList("cboScale"));
+    platform::SetLabelCaption(window_.label("lblScaleMeaning"), scale.meaning);
+    if (scale.reading.ratio <= 0) {
+        sheet_.reset();
+    } else {
+        RuleOptions options;
+        options.ratio = scale.reading.ratio;
+        options.scaleName = scale.reading.name;
+        options.units =
+            window_.options("optUnits").isSelected(1) ? RuleUnits::Metres : RuleUnits::Feet;
+        options.paper = window_.options("optPaper").isSelected(1) ? Paper::Letter : Paper::A4;
+        options.landscape = window_.options("optOrientation").isSelected(1);
+        sheet_ = LayOutRuleSheet(options);
+    }
+    view_->setSheet(sheet_.value_or(RuleSheet{}));
+    window_.button("cmdSave")->setEnabled(sheet_.has_value());
+    window_.button("cmdPrint")->setEnabled(sheet_.has_value());
+}
+
+QString RuleWindow::saveTo(const QString& path) const {
+    if (!sheet_) {
+        return QStringLiteral("There is no sheet to save: choose a scale first.");
+    }
+    QString problem;
+    const std::optional<std::string> contents = SheetFileContents(*sheet_, path, problem);
+    if (!contents) {
+        return problem;
+    }
+    // The old file stays whole until the new one is written completely.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(contents->data(), static_cast<qint64>(contents->size())) !=
+            static_cast<qint64>(contents->size()) ||
+        !file.commit()) {
+        return QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+    }
+    return {};
+}
+
+void RuleWindow::chooseFileAndSave() {
+    QFileDialog dialog(window_.widget(), QStringLiteral("Save Scale Rule"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kPdfFilter, kSvgFilter});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("scale-rule.pdf"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
+                                                                      : QStringLiteral("pdf"));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    if (const QString problem = saveTo(dialog.selectedFiles().constFirst()); !problem.isEmpty()) {
+        tell(problem);
+    }
+}
+
+void RuleWindow::choosePrinterAndPrint() {
+    if (!sheet_) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareSheetPrinter(printer, *sheet_);
+    QPrintDialog dialog(&printer, window_.widget());
+    dialog.setWindowTitle(QStringLiteral("Print Scale Rule"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!PrintSheet(printer, *sheet_)) {
+        tell(QStringLiteral("The sheet could not be printed."));
+    }
+}
+
+void RuleWindow::tell(const QString& text) {
+    platform::ProgramServices().showMessage(platform::ToStdString(text));
+}
+
+}  // namespace tool_windows
