@@ -34,6 +34,7 @@
 #include "shell/about/desktop_system_information.h"
 #include "shell/startup/splash.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tool_windows/rule_window.h"
 
 namespace {
 
@@ -292,6 +293,24 @@ TEST_F(WholeCaptions, AboutBox) {
     ASSERT_NE(box, nullptr);
     const Faults faults = CaptionFaults(box);
     box->findChild<QPushButton*>("cmdOK")->click();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+// The rule window with each of its options chosen, and with the longest
+// message a scale can get: the choices of a family name.
+TEST_F(WholeCaptions, RuleWindow) {
+    tool_windows::RuleWindow rule;
+    rule.show();
+    QWidget* window = rule.window().widget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Faults faults = CaptionFaults(window);
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        option->click();
+        faults.merge(CaptionFaults(window));
+    }
+    rule.window().dropDownList("cboScale")->setEditText("G");
+    faults.merge(CaptionFaults(window));
+    faults.merge(FramingFaults(window));
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
@@ -140,23 +141,28 @@ TEST_F(Form1AccessibilityTest, EachPageIsNamedAfterItsTab) {
 struct MenuRow {
     const char* menu;
     const char* spoken;
-    const char* entry;
+    std::vector<std::string> entries;
 };
 
 const MenuRow kMenus[] = {
-    {"MnuFile", "File", "Exit"},
-    {"MnuHelp", "Help", "About this Drubin Converter..."},
+    {"MnuFile", "File", {"Exit"}},
+    {"MnuTools", "Tools", {"Scale Rule..."}},
+    {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 
 class MenuNameTest : public Form1Fixture, public ::testing::WithParamInterface<MenuRow> {};
 
-TEST_P(MenuNameTest, TheMenuAndItsEntryAreNamedWithoutAccessKeys) {
+TEST_P(MenuNameTest, TheMenuAndItsEntriesAreNamedWithoutAccessKeys) {
     QAccessibleInterface* menu =
         QAccessible::queryAccessibleInterface(Find<QMenu>(GetParam().menu));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->text(QAccessible::Name), GetParam().spoken);
-    ASSERT_EQ(menu->childCount(), 1);
-    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), GetParam().entry);
+    const std::vector<std::string>& entries = GetParam().entries;
+    ASSERT_EQ(menu->childCount(), static_cast<int>(entries.size()));
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        EXPECT_EQ(menu->child(static_cast<int>(k))->text(QAccessible::Name).toStdString(),
+                  entries[k]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, MenuNameTest, ::testing::ValuesIn(kMenus),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -606,6 +607,33 @@ TEST_F(Form1EndTest, AboutWithoutABoxLeavesTheWindowUsable) {
     ShowActive();
     window().menuItem("MnuHelpAbout")->trigger();
     EXPECT_TRUE(window().widget()->isEnabled());
+}
+
+// A tool window is made when its menu entry is first chosen, and the same
+// window comes back each time after.
+TEST_F(Form1EndTest, ToolsMenuMakesEachWindowOnFirstUse) {
+    ShowActive();
+    const auto toolWindows = [] {
+        std::vector<QWidget*> found;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "frmScaleRule") {
+                found.push_back(top);
+            }
+        }
+        return found;
+    };
+    EXPECT_TRUE(toolWindows().empty());
+    window().menuItem("MnuToolsRule")->trigger();
+    const std::vector<QWidget*> made = toolWindows();
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_TRUE(made.front()->isVisible());
+    made.front()->close();
+    EXPECT_FALSE(made.front()->isVisible());
+    window().menuItem("MnuToolsRule")->trigger();
+    EXPECT_EQ(toolWindows(), made);
+    EXPECT_TRUE(made.front()->isVisible());
+    EXPECT_TRUE(window().widget()->isEnabled());
+    EXPECT_EQ(endCalls, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -482,30 +483,45 @@ TEST_P(TabTest, TabShowsItsCaptionAndOwnsItsPage) {
 INSTANTIATE_TEST_SUITE_P(Form1, TabTest, ::testing::ValuesIn(kTabs),
                          [](const auto& info) { return TestName(info.param.page); });
 
+struct MenuItemRow {
+    const char* name;
+    const char* caption;
+};
+
 struct MenuRow {
     const char* menu;
     const char* title;
-    const char* item;
-    const char* itemCaption;
+    std::vector<MenuItemRow> items;
 };
 
 const MenuRow kMenus[] = {
-    {"MnuFile", "&File", "MnuFileExit", "E&xit"},
-    {"MnuHelp", "&Help", "MnuHelpAbout", "&About this Drubin Converter..."},
+    {"MnuFile", "&File", {{"MnuFileExit", "E&xit"}}},
+    {"MnuTools", "&Tools", {{"MnuToolsRule", "Scale &Rule..."}}},
+    {"MnuHelp", "&Help", {{"MnuHelpAbout", "&About this Drubin Converter..."}}},
 };
 
 class MenuTest : public BuiltForm1, public ::testing::WithParamInterface<MenuRow> {};
 
-TEST_P(MenuTest, MenuHoldsExactlyItsOneItemWithAccessKeyAndNoShortcut) {
+TEST_P(MenuTest, MenuHoldsExactlyItsItemsWithAccessKeysAndNoShortcut) {
     const MenuRow& row = GetParam();
     auto* menu = window().widget()->findChild<QMenu*>(Q(row.menu));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), Q(row.title));
-    QAction* item = window().menuItem(row.item);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().front(), item);
-    EXPECT_EQ(item->text(), Q(row.itemCaption));
-    EXPECT_TRUE(item->shortcut().isEmpty());
+    ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(row.items.size()));
+    for (std::size_t k = 0; k < row.items.size(); ++k) {
+        QAction* item = window().menuItem(row.items[k].name);
+        EXPECT_EQ(menu->actions().at(static_cast<qsizetype>(k)), item);
+        EXPECT_EQ(item->text(), Q(row.items[k].caption));
+        EXPECT_TRUE(item->shortcut().isEmpty());
+    }
+}
+
+TEST_F(BuiltForm1, MenusStandInTheBarAsFileToolsHelp) {
+    const QList<QAction*> entries = window().widget()->findChild<QMenuBar*>()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(0)->text(), "&File");
+    EXPECT_EQ(entries.at(1)->text(), "&Tools");
+    EXPECT_EQ(entries.at(2)->text(), "&Help");
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, MenuTest, ::testing::ValuesIn(kMenus),
