@@ -103,6 +103,9 @@ QWidget* MakeComboBox(const ControlSpec&, QWidget* parent) {
     box->setEditable(true);
     // Enter acts on what was typed; it never adds it to the entries.
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is read as typed: completing it would turn a short entry
+    // into a longer one ("O" into "OO").
+    box->setCompleter(nullptr);
     box->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }

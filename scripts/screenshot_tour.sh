@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The pictures of the README's tour: the real program on a private Xvfb
 # server, driven by the keyboard alone, photographed window by window: the
-# splash, each of the seven pages with a result, and the About box. Run it
+# splash, each of the seven pages with a result, the About box and the tool
+# windows of the Tools menu. Run it
 # again whenever a layout changes.
 #
 # Usage: scripts/screenshot_tour.sh [build dir (default build)] [picture dir (default docs/screenshots)]
@@ -113,6 +114,33 @@ wait_until 5 have_about || fail "the About box did not open"
 sleep 0.3
 photograph "$(about_window)" about
 keys Escape
+
+# Without a window manager nobody gives the main window the keyboard back
+# when a tool window before it closes.
+main_takes_keyboard() { xdo windowfocus --sync "$main"; }
+
+# open_tool <access key> <window title>: the window of a Tools menu entry, into $tool.
+open_tool() {
+    local title=$2
+    have_tool() { tool=$(visible_windows "$program_pid" "$title"); [ -n "$tool" ]; }
+    main_takes_keyboard
+    keys alt+t
+    wait_until 5 menu_open || fail "Alt+T did not open the Tools menu"
+    keys "$1"
+    wait_until 5 have_tool || fail "Tools did not open $2"
+    sleep 0.3
+}
+
+# The scale rule of O scale in metres, on A4 turned landscape: the scale box
+# has the keyboard, Tab leads to the units and on to the orientation.
+open_tool r '^Scale Rule$'
+keys ctrl+a && typed O
+keys Tab Down Tab Tab Down
+sleep 0.3
+photograph "$tool" scale-rule
+keys Escape
+
+main_takes_keyboard
 
 exit_by_file_menu "$program_pid" || fail "Alt+F did not open the File menu"
 expect_clean_exit "File > Exit"

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -78,6 +79,11 @@ constexpr std::array kControls{
                 .align = Align::Center},
     ControlSpec{
         .name = "InputFraction", .kind = Kind::DropDownList, .rect = {3000, 2000, 855, 315}},
+    ControlSpec{.name = "ScaleName",
+                .kind = Kind::ComboBox,
+                .rect = {3000, 3100, 1200, 345},
+                .accessibleName = "Scale"},
+    ControlSpec{.name = "Answer", .kind = Kind::TextArea, .rect = {4500, 3100, 2400, 900}},
     ControlSpec{.name = "BtnConvert",
                 .kind = Kind::Button,
                 .caption = "&Convert",
@@ -203,7 +209,10 @@ const SpokenName kSpokenNames[] = {
     {"ConvertFrom(1)", "cm"},        // an option's caption
     {"InputValue", "Metric value"},  // a name the layout gives
     {"OutputValue", "OutputValue"},  // else the control's name
-    {"InputFraction", "InputFraction"}, {"BtnClear(0)", "Clear Number"},
+    {"InputFraction", "InputFraction"},
+    {"BtnClear(0)", "Clear Number"},
+    {"ScaleName", "Scale"},
+    {"Answer", "Answer"},
 };
 
 TEST_P(AccessibleNameTest, NamesTheControlForScreenReaders) {
@@ -291,6 +300,27 @@ TEST_F(WindowBuilderTest, ADropDownListFilledAtOnceAlsoShowsNoEntry) {
     list->addItems({"(none)", "1/32"});
 
     EXPECT_EQ(list->currentIndex(), -1);
+}
+
+// Typing "O" where "OO" is an entry leaves "O", and Enter adds no entry.
+TEST_F(WindowBuilderTest, AComboBoxTakesWhatIsTypedAsTyped) {
+    QComboBox* box = window.dropDownList("ScaleName");
+    box->addItems({"OO", "O"});
+    box->clearEditText();
+    QTest::keyClicks(box->lineEdit(), "O");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+
+    EXPECT_TRUE(box->isEditable());
+    EXPECT_EQ(box->currentText(), "O");
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(box->lineEdit()->maxLength(), std::numeric_limits<int>::max());
+}
+
+TEST_F(WindowBuilderTest, ATextAreaIsReadOnlyAndTabLeavesIt) {
+    auto* area = qobject_cast<QPlainTextEdit*>(window.control("Answer"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isReadOnly());
+    EXPECT_TRUE(area->tabChangesFocus());
 }
 
 TEST_F(WindowBuilderTest, PicturesLieBeneathTheOtherControlsOfTheirContainer) {

@@ -85,6 +85,15 @@ TEST_F(RuleWindowTest, EveryNamedScaleIsAChoice) {
     }
 }
 
+// "O" is a scale of its own, not the start of "OO".
+TEST_F(RuleWindowTest, ANameTypedIsTakenAsTyped) {
+    Scale()->clearEditText();
+    QTest::keyClicks(Scale()->lineEdit(), "O");
+    EXPECT_EQ(Scale()->currentText(), "O");
+    ASSERT_TRUE(rule.sheet().has_value());
+    EXPECT_EQ(rule.sheet()->title, "Scale rule O (1:48), scale feet");
+}
+
 struct LayoutCase : NamedRow {
     QString scale;
     bool metres, letter, landscape;
