@@ -4,8 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <string>
@@ -16,9 +14,7 @@
 #include "platform/services.h"
 #include "tool_windows/rule_layout.h"
 #include "tool_windows/scale_choice.h"
-#include "tool_windows/sheet_painting.h"
 #include "tool_windows/sheet_view.h"
-#include "tools/rule/files/pdf_file.h"
 #include "tools/rule/files/svg_file.h"
 
 namespace tool_windows {
@@ -27,9 +23,12 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
 
+const QString kNoOutput =
+    QStringLiteral("The program's printing and PDF module could not be loaded.");
+
 // The file's contents in the format its name ends in, or the problem.
 std::optional<std::string> SheetFileContents(const RuleSheet& sheet, const QString& path,
-                                             QString& problem) {
+                                             SheetOutputEntry loadOutput, QString& problem) {
     const QString ending = QFileInfo(path).suffix().toLower();
     if (ending == QLatin1String("svg")) {
         return SheetSvg(sheet);
@@ -38,7 +37,12 @@ std::optional<std::string> SheetFileContents(const RuleSheet& sheet, const QStri
         problem = QStringLiteral("The file name must end in .pdf or .svg.");
         return std::nullopt;
     }
-    std::optional<std::string> pdf = SheetPdf(sheet);
+    const SheetOutput* output = loadOutput();
+    if (!output) {
+        problem = kNoOutput;
+        return std::nullopt;
+    }
+    std::optional<std::string> pdf = output->pdf(sheet);
     if (!pdf) {
         problem = QStringLiteral("The PDF document could not be made.");
     }
@@ -47,7 +51,7 @@ std::optional<std::string> SheetFileContents(const RuleSheet& sheet, const QStri
 
 }  // namespace
 
-RuleWindow::RuleWindow() : window_(RuleLayout()) {
+RuleWindow::RuleWindow(SheetOutputEntry output) : output_(output), window_(RuleLayout()) {
     QWidget* area = window_.control(kSheetArea);
     view_ = new SheetView(area);
     view_->setGeometry(area->rect());
@@ -102,7 +106,7 @@ QString RuleWindow::saveTo(const QString& path) const {
         return QStringLiteral("There is no sheet to save: choose a scale first.");
     }
     QString problem;
-    const std::optional<std::string> contents = SheetFileContents(*sheet_, path, problem);
+    const std::optional<std::string> contents = SheetFileContents(*sheet_, path, output_, problem);
     if (!contents) {
         return problem;
     }
@@ -140,16 +144,10 @@ void RuleWindow::choosePrinterAndPrint() {
     if (!sheet_) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    PrepareSheetPrinter(printer, *sheet_);
-    QPrintDialog dialog(&printer, window_.widget());
-    dialog.setWindowTitle(QStringLiteral("Print Scale Rule"));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    if (!PrintSheet(printer, *sheet_)) {
-        tell(QStringLiteral("The sheet could not be printed."));
+    const SheetOutput* output = output_();
+    const QString problem = output ? output->printWithDialog(*sheet_, window_.widget()) : kNoOutput;
+    if (!problem.isEmpty()) {
+        tell(problem);
     }
 }
 

@@ -5,9 +5,8 @@
 #include <optional>
 
 #include "platform/window.h"
+#include "tool_windows/sheet_output.h"
 #include "tools/rule/rule_sheet.h"
-
-class QPrinter;
 
 namespace tool_windows {
 
@@ -17,7 +16,9 @@ class SheetView;
 // orientation, shown as it will print, saved as PDF or SVG, or printed.
 class RuleWindow {
   public:
-    RuleWindow();
+    // `output` gives what prints and writes PDF files, or null when that
+    // cannot be had; it is asked only when the sheet is printed or saved.
+    explicit RuleWindow(SheetOutputEntry output = LoadedSheetOutput);
     ~RuleWindow();
     RuleWindow(const RuleWindow&) = delete;
     RuleWindow& operator=(const RuleWindow&) = delete;
@@ -39,6 +40,7 @@ class RuleWindow {
     void choosePrinterAndPrint();
     void tell(const QString& text);
 
+    SheetOutputEntry output_;
     platform::Window window_;
     SheetView* view_ = nullptr;
     std::optional<RuleSheet> sheet_;

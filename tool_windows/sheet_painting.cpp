@@ -2,10 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
 
 #include "platform/qt_text.h"
 
@@ -15,7 +12,6 @@ namespace {
 // Texts are set at this pixel size and scaled down to their size in mm: Qt's
 // font sizes follow the device's resolution, not the painter's millimetres.
 constexpr double kReferenceSize = 100;
-constexpr double kMillimetresPerInch = 25.4;
 
 QFont SheetFont() {
     QFont font(platform::ToQString(kFontFamily));
@@ -61,29 +57,6 @@ void PaintSheet(QPainter& painter, const RuleSheet& sheet) {
         PaintText(painter, text, font);
     }
     painter.restore();
-}
-
-void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet) {
-    // A printer knows its papers upright; a landscape sheet is one turned.
-    const bool landscape = sheet.width > sheet.height;
-    const QSizeF upright =
-        landscape ? QSizeF(sheet.height, sheet.width) : QSizeF(sheet.width, sheet.height);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Millimeter),
-                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(), QPageLayout::Millimeter));
-}
-
-bool PrintSheet(QPrinter& printer, const RuleSheet& sheet) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    // The full page: (0, 0) is the paper's corner, whatever the printer's margins.
-    painter.scale(printer.logicalDpiX() / kMillimetresPerInch,
-                  printer.logicalDpiY() / kMillimetresPerInch);
-    PaintSheet(painter, sheet);
-    return painter.end();
 }
 
 }  // namespace tool_windows

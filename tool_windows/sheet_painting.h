@@ -1,24 +1,13 @@
 #pragma once
 
-#include <QSizeF>
-
 #include "tools/rule/rule_sheet.h"
 
 class QPainter;
-class QPrinter;
 
 namespace tool_windows {
 
 // Draws the sheet's lines, boxes and texts as the core laid them out; the
 // painter's coordinates must be millimetres on the sheet.
 void PaintSheet(QPainter& painter, const RuleSheet& sheet);
-
-// The printer set to the sheet's paper, the whole page usable and nothing
-// scaled, so that what the sheet calls a millimetre is one on paper.
-void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet);
-
-// Paints the sheet on a prepared printer at its true size; false when the
-// printer could not be started.
-bool PrintSheet(QPrinter& printer, const RuleSheet& sheet);
 
 }  // namespace tool_windows

@@ -21,6 +21,7 @@ DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&
 
 expected="bin/drubin-convert
 bin/drubin-converter
+lib/drubin-converter/drubin-sheet-output.so
 share/applications/drubin-converter.desktop
 share/bash-completion/completions/drubin-convert
 share/doc/drubin-converter/changelog.gz

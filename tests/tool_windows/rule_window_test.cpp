@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -26,7 +27,11 @@
 #include "platform/services.h"
 #include "tests/support/row_name.h"
 #include "tool_windows/rule_window.h"
-#include "tool_windows/sheet_painting.h"
+#include "tool_windows/sheet_output.h"
+#include "tool_windows/sheet_printing.h"
+
+// The sheet output module's entry, linked in.
+extern "C" const tool_windows::SheetOutput* DrubinSheetOutput();
 
 namespace {
 
@@ -62,7 +67,7 @@ class RuleWindowTest : public ::testing::Test {
     QString Path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
     QTemporaryDir folder;
-    tool_windows::RuleWindow rule;
+    tool_windows::RuleWindow rule{DrubinSheetOutput};
 };
 
 // ---- What the window lays out for the choices made.
@@ -332,5 +337,20 @@ TEST_P(RulePrintTest, PrintedBarsAndNumberedTicksMeasureTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleWindow, RulePrintTest, ::testing::ValuesIn(kPrints), RowName());
+
+// The module the program loads when it first prints or saves a PDF: it is
+// built, it loads, and it writes the sheet.
+TEST(SheetOutputModuleTest, LoadsAndWritesAPdf) {
+    QLibrary module(QStringLiteral(DRUBIN_SHEET_OUTPUT_MODULE));
+    const auto entry = reinterpret_cast<tool_windows::SheetOutputEntry>(
+        module.resolve(tool_windows::kSheetOutputEntry));
+    ASSERT_NE(entry, nullptr) << module.errorString().toStdString();
+    const tool_windows::SheetOutput* output = entry();
+    ASSERT_NE(output, nullptr);
+    const std::optional<std::string> pdf =
+        output->pdf(LayOutRuleSheet({87.1, "HO", RuleUnits::Feet, Paper::A4, false}));
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_EQ(pdf->rfind("%PDF-", 0), 0U);
+}
 
 }  // namespace

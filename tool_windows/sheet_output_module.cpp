@@ -1,0 +1,31 @@
+// The module of sheet_output.h: Qt's print support and the core's PDF writer.
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "tool_windows/sheet_output.h"
+#include "tool_windows/sheet_printing.h"
+#include "tools/rule/files/pdf_file.h"
+
+namespace {
+
+QString PrintWithDialog(const RuleSheet& sheet, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    tool_windows::PrepareSheetPrinter(printer, sheet);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Scale Rule"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return tool_windows::PrintSheet(printer, sheet)
+               ? QString()
+               : QStringLiteral("The sheet could not be printed.");
+}
+
+constexpr tool_windows::SheetOutput kSheetOutput{SheetPdf, PrintWithDialog};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT const tool_windows::SheetOutput* DrubinSheetOutput() {
+    return &kSheetOutput;
+}

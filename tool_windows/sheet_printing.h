@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tools/rule/rule_sheet.h"
+
+class QPrinter;
+
+namespace tool_windows {
+
+// The printer set to the sheet's paper, the whole page usable and nothing
+// scaled, so that what the sheet calls a millimetre is one on paper.
+void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet);
+
+// Paints the sheet on a prepared printer at its true size; false when the
+// printer could not be started.
+bool PrintSheet(QPrinter& printer, const RuleSheet& sheet);
+
+}  // namespace tool_windows
