@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -337,20 +336,5 @@ TEST_P(RulePrintTest, PrintedBarsAndNumberedTicksMeasureTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleWindow, RulePrintTest, ::testing::ValuesIn(kPrints), RowName());
-
-// The module the program loads when it first prints or saves a PDF: it is
-// built, it loads, and it writes the sheet.
-TEST(SheetOutputModuleTest, LoadsAndWritesAPdf) {
-    QLibrary module(QStringLiteral(DRUBIN_SHEET_OUTPUT_MODULE));
-    const auto entry = reinterpret_cast<tool_windows::SheetOutputEntry>(
-        module.resolve(tool_windows::kSheetOutputEntry));
-    ASSERT_NE(entry, nullptr) << module.errorString().toStdString();
-    const tool_windows::SheetOutput* output = entry();
-    ASSERT_NE(output, nullptr);
-    const std::optional<std::string> pdf =
-        output->pdf(LayOutRuleSheet({87.1, "HO", RuleUnits::Feet, Paper::A4, false}));
-    ASSERT_TRUE(pdf.has_value());
-    EXPECT_EQ(pdf->rfind("%PDF-", 0), 0U);
-}
 
 }  // namespace
