@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Scale speed: how fast a model runs in the scale it stands for, from a
+// distance it covered and the seconds it took, and back. Every front end
+// calls these and shows their texts as they come.
+//
+// Each distance unit and speed unit is an exact whole number of micrometres
+// (1 inch = 25.4 mm, 1 mile = 1609.344 m), so every conversion factor is an
+// exact fraction and a speed is worked out with one division at the end:
+// mph = 5 x inches x R / (88 x seconds), and 11 inches in 2 seconds at 1:76
+// is exactly 23.75 mph.
+
+struct DistanceUnit {
+    std::string_view name;  // as the command line writes it: "ft"
+    std::int64_t micrometres;
+};
+
+inline constexpr std::array<DistanceUnit, 5> kDistanceUnits{{
+    {"in", 25'400},
+    {"ft", 304'800},
+    {"mm", 1'000},
+    {"cm", 10'000},
+    {"m", 1'000'000},
+}};
+inline constexpr std::size_t kFeet = 1;
+
+enum class SpeedUnit { Mph, Kmh };
+
+// The speed unit as the command line writes it ("mph", "kmh") and in a result
+// ("scale mph", "scale km/h").
+std::string_view SpeedUnitName(SpeedUnit unit);
+std::string_view SpeedUnitWords(SpeedUnit unit);
+
+// A distance as typed (a number, a fraction or a mixed number, read by the
+// engine's strict reader) in one of kDistanceUnits, and the ratio R of the
+// scale (see engine/named_scales.h).
+struct ModelDistance {
+    std::string_view text;
+    std::size_t unit = kFeet;  // the position in kDistanceUnits
+    double ratio = 0;
+};
+
+// A result text, or why there is none: a sentence that names the value.
+struct SpeedAnswer {
+    std::string text;
+    std::string problem;
+};
+
+// The speed of a model that ran `distance` in `seconds`, in scale mph and
+// km/h, each to 0.1: "14.9 scale mph (24.1 scale km/h)".
+SpeedAnswer MeasuredSpeed(const ModelDistance& distance, std::string_view seconds);
+
+// The seconds a model takes over `distance` at a scale speed, to 0.1:
+// "10.4 seconds".
+SpeedAnswer SecondsAtSpeed(const ModelDistance& distance, std::string_view speed, SpeedUnit unit);
+
+// The seconds over `distance` at 10, 20 ... 100 scale mph (or km/h), one line
+// each: "10 scale mph: 17.8 seconds".
+struct TimingTable {
+    std::vector<std::string> lines;
+    std::string problem;
+};
+
+TimingTable TimingTableFor(const ModelDistance& distance, SpeedUnit unit);
