@@ -1,9 +1,11 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "cli/quoted.h"
 #include "cli/scale_names.h"
+#include "engine/named_scales.h"
+#include "engine/quoted.h"
 
 namespace {
 
@@ -73,6 +75,11 @@ class CommandLine {
         if (!SettleValues()) {
             return *error_;
         }
+        if (command_.check != nullptr) {
+            if (std::string problem = command_.check(request_); !problem.empty()) {
+                return UsageError{std::move(problem), &command_};
+            }
+        }
         return request_;
     }
 
@@ -112,9 +119,11 @@ class CommandLine {
             listFromFile_ = true;
             return true;
         }
-        for (const CommandOption& option : command_.options) {
+        for (std::size_t place = 0; place < command_.options.size(); ++place) {
+            const CommandOption& option = command_.options[place];
             if (option.flag == flag) {
-                return ReadCommandOption(option, attached);
+                return option.field == nullptr ? ReadToolOption(place, attached)
+                                               : ReadCommandOption(option, attached);
             }
         }
         return Fail("unknown option " + Quoted(flag) + " for " + std::string(command_.name));
@@ -129,15 +138,15 @@ class CommandLine {
         const auto value = TakeOptionValue(attached);
         if (option.kind == OptionKind::Scale) {
             if (!value) {
-                return Fail("option '" + flag + "' needs a scale: " + ScaleNamesHelp() + " or 1:R");
+                return Fail("option '" + flag + "' needs " + ValueNeeded(option));
             }
-            const ScaleReading scale = ReadScale(*value);
+            ScaleReading scale = ReadScale(*value);
             if (!scale.problem.empty()) {
                 return Fail(Quoted(*value) + " is not a scale for '" + flag +
                             "': " + scale.problem);
             }
             request_.choices.*option.field = scale.index;
-            request_.customRatios[option.customBox] = scale.customRatio;
+            request_.customRatios[option.customBox] = std::move(scale.customRatio);
             return true;
         }
         if (!value) {
@@ -152,11 +161,55 @@ class CommandLine {
         return Fail(Quoted(*value) + " is not a value of '" + flag + "' (" + NamesOf(option) + ")");
     }
 
+    // A tool's option: its text is kept as given, once it is one of its
+    // names or a scale.
+    bool ReadToolOption(std::size_t place, std::optional<std::string_view> attached) {
+        const CommandOption& option = command_.options[place];
+        const std::string flag(option.flag);
+        if (option.kind == OptionKind::Switch) {
+            request_.given[place] = option.flag;
+            return !attached || Fail("option '" + flag + "' takes no value");
+        }
+        const auto value = TakeOptionValue(attached);
+        if (!value || value->empty()) {
+            return Fail("option '" + flag + "' needs " + ValueNeeded(option));
+        }
+        if (option.kind == OptionKind::Scale) {
+            const ScaleNameReading scale = ReadScaleName(*value);
+            if (!scale.problem.empty()) {
+                return Fail(Quoted(*value) + " is not a scale for '" + flag +
+                            "': " + scale.problem);
+            }
+        }
+        if (option.kind == OptionKind::Choice &&
+            std::none_of(option.values.begin(), option.values.end(),
+                         [&value](const OptionValue& name) { return name.name == *value; })) {
+            return Fail(Quoted(*value) + " is not a value of '" + flag + "' (" + NamesOf(option) +
+                        ")");
+        }
+        request_.given[place] = *value;
+        return true;
+    }
+
+    static std::string ValueNeeded(const CommandOption& option) {
+        switch (option.kind) {
+            case OptionKind::Scale:
+                return "a scale: " + ScaleNamesList() + " or 1:R";
+            case OptionKind::Text:
+                return "a value (" + std::string(option.valueName) + ")";
+            default:
+                return "a value (" + NamesOf(option) + ")";
+        }
+    }
+
     bool SettleValues() {
         const auto& values = request_.values;
         const bool listFromStandardInput = values.size() == 1 && values[0] == kStandardInput;
         if (listFromFile_ && !values.empty()) {
             return Fail("--input reads the values from a file: give no VALUE as well");
+        }
+        if ((listFromFile_ || listFromStandardInput) && !command_.readsLists) {
+            return Fail(std::string(command_.name) + " reads no list");
         }
         if (listFromFile_ || listFromStandardInput) {
             request_.action = Action::ConvertList;
@@ -170,6 +223,9 @@ class CommandLine {
             if (value == kStandardInput) {
                 return Fail("'-' reads a list from standard input and stands alone");
             }
+        }
+        if (command_.values.empty() && !values.empty()) {
+            return Fail(std::string(command_.name) + " takes no VALUE");
         }
         const std::string expected =
             std::string(command_.name) + " takes " + ValueSynopsis(command_);
@@ -196,9 +252,32 @@ class CommandLine {
 Globals DefaultChoices(const Command& command) {
     Globals choices;
     for (const CommandOption& option : command.options) {
-        choices.*option.field = DefaultIndex(option);
+        if (option.field != nullptr) {
+            choices.*option.field = DefaultIndex(option);
+        }
     }
     return choices;
+}
+
+namespace {
+
+std::size_t PlaceOf(const Command& command, std::string_view flag) {
+    const auto found =
+        std::find_if(command.options.begin(), command.options.end(),
+                     [flag](const CommandOption& option) { return option.flag == flag; });
+    return static_cast<std::size_t>(found - command.options.begin());
+}
+
+}  // namespace
+
+std::string_view OptionText(const Request& request, std::string_view flag) {
+    const std::size_t place = PlaceOf(*request.command, flag);
+    return request.given[place].empty() ? DefaultText(request.command->options[place])
+                                        : request.given[place];
+}
+
+bool IsGiven(const Request& request, std::string_view flag) {
+    return !request.given[PlaceOf(*request.command, flag)].empty();
 }
 
 std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> arguments) {

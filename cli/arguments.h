@@ -24,10 +24,13 @@ struct Request {
     Action action = Action::Help;
     const Command* command = nullptr;  // none for the general help and the version
     Globals choices;                   // the command's options, defaults from the page's entry
-    std::array<std::string_view, kCustomBoxes> customRatios{};
+    std::array<std::string, kCustomBoxes> customRatios{};
     std::vector<std::string_view> values;  // Convert: as given, not yet judged
-    std::string_view inputFile;            // ConvertList: the file, or "" for standard input
-    bool tsv = false;                      // ConvertList: the input line before each result
+    // A tool's options as given, by their place in the command's options; empty
+    // for one not given (a switch given holds its flag).
+    std::array<std::string_view, kMostOptions> given{};
+    std::string_view inputFile;  // ConvertList: the file, or "" for standard input
+    bool tsv = false;            // ConvertList: the input line before each result
 };
 
 struct UsageError {
@@ -39,3 +42,9 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
 
 // The choices of a command with no option given: what its page selects on entry.
 Globals DefaultChoices(const Command& command);
+
+// A tool's option as given, or its default when it was not.
+std::string_view OptionText(const Request& request, std::string_view flag);
+
+// Whether the tool's option was given.
+bool IsGiven(const Request& request, std::string_view flag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "cli/tool_commands.h"
 #include "engine/scale_tables.h"
 #include "pages/arithmetic/feet_inches_to_metric.h"
 #include "pages/arithmetic/full_size_to_scale.h"
@@ -99,6 +100,49 @@ constexpr std::array kWeightOptions{
                   "pounds and ounces, or kilograms and grams"},
 };
 
+// ---- Options of the tools, read by cli/tool_commands.cpp by their flags
+
+constexpr std::array<OptionValue, 5> kDistanceUnitNames{
+    {{"ft", 0}, {"in", 1}, {"mm", 2}, {"cm", 3}, {"m", 4}}};
+constexpr std::array<OptionValue, 2> kSpeedUnitNames{{{"mph", 0}, {"kmh", 1}}};
+constexpr std::array<OptionValue, 1> kToolScale{{{"HO", 0}}};
+constexpr std::array<OptionValue, 2> kRuleUnitNames{{{"feet", 0}, {"metres", 1}}};
+constexpr std::array<OptionValue, 2> kPaperNames{{{"a4", 0}, {"letter", 1}}};
+constexpr std::array<OptionValue, 2> kLandscapeSwitch{{{"portrait", 0}, {"landscape", 1}}};
+
+constexpr CommandOption ToolOption(std::string_view flag, OptionKind kind,
+                                   std::span<const OptionValue> values, std::string_view meaning,
+                                   std::string_view valueName = {}) {
+    return {flag, kind, nullptr, {}, values, 0, meaning, valueName};
+}
+
+constexpr CommandOption ToolScaleOption(std::string_view meaning) {
+    return ToolOption("--scale", OptionKind::Scale, kToolScale, meaning);
+}
+
+constexpr std::array kSpeedOptions{
+    ToolOption("--unit", OptionKind::Choice, kDistanceUnitNames, "unit of DISTANCE"),
+    ToolScaleOption("scale of the model"),
+    ToolOption("--mph", OptionKind::Text, {},
+               "the seconds the model takes over DISTANCE at V scale miles per hour", "V"),
+    ToolOption("--kmh", OptionKind::Text, {},
+               "the seconds the model takes over DISTANCE at V scale kilometres per hour", "V"),
+    ToolOption("--table", OptionKind::Choice, kSpeedUnitNames,
+               "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each"),
+};
+
+constexpr std::array kRuleOptions{
+    ToolScaleOption("scale of the rule"),
+    ToolOption("--units", OptionKind::Choice, kRuleUnitNames, "scale feet or scale metres"),
+    ToolOption("--paper", OptionKind::Choice, kPaperNames, "size of the sheet"),
+    ToolOption("--landscape", OptionKind::Switch, kLandscapeSwitch,
+               "the sheet on its side; without it, upright"),
+    ToolOption("--output", OptionKind::Text, {},
+               "the file to write; its name ends in .pdf or .svg, which says the format", "FILE"),
+};
+
+constexpr std::array<ValueSlot, 2> kDistanceSeconds{ValueSlot{"DISTANCE"}, ValueSlot{"SECONDS"}};
+
 // ---- The page arithmetic, each with its page's texts
 
 string MetricToFeetInches(const Globals& choices, const CommandTexts& texts) {
@@ -152,6 +196,7 @@ constexpr std::array<std::string_view, 5> kScaleToScaleExample{"10", "--from-sca
                                                                "--to-scale", "N"};
 constexpr std::array<std::string_view, 1> kTemperatureExample{"37"};
 constexpr std::array<std::string_view, 3> kWeightExample{"--from", "kg", "1"};
+constexpr std::array<std::string_view, 4> kSpeedExample{"--scale", "OO", "3", "10.4"};
 
 constexpr std::array kCommands{
     Command{"metric", "Metric to Feet and Inches",
@@ -172,6 +217,42 @@ constexpr std::array kCommands{
     Command{"scale-to-scale", "Scale to Another Scale",
             "a model length at one scale to the same length at another", kLength, 1,
             kScaleToScaleOptions, &ScaleToScale, true, kScaleToScaleExample},
+    Command{"speed",
+            {},
+            "the scale speed of a model timed over a distance, or the seconds it takes at a "
+            "scale speed",
+            kDistanceSeconds,
+            1,
+            kSpeedOptions,
+            nullptr,
+            false,
+            kSpeedExample,
+            &ScaleSpeed,
+            &CheckSpeedRequest},
+    Command{"rule",
+            {},
+            "a printable scale rule, as a PDF or SVG file",
+            {},
+            0,
+            kRuleOptions,
+            nullptr,
+            false,
+            {},
+            &WriteScaleRule,
+            &CheckRuleRequest,
+            false},
+    Command{"scales",
+            {},
+            "the named scales, one a line: name, ratio and standard",
+            {},
+            0,
+            {},
+            nullptr,
+            false,
+            {},
+            &ListScales,
+            nullptr,
+            false},
 };
 
 }  // namespace
@@ -183,6 +264,13 @@ Choice DefaultIndex(const CommandOption& option) {
     return option.values.front().index;
 }
 
+std::string_view DefaultText(const CommandOption& option) {
+    if (option.kind == OptionKind::Scale && option.values.empty()) {
+        return kScales[kStartScale].caption;
+    }
+    return option.values.empty() ? std::string_view{} : option.values.front().name;
+}
+
 std::string ValueSynopsis(const Command& command) {
     std::string synopsis;
     for (std::size_t i = 0; i < command.values.size(); ++i) {
@@ -190,6 +278,14 @@ std::string ValueSynopsis(const Command& command) {
         synopsis.append(command.values[i].name);
     }
     return synopsis.append(command.values.size() - command.requiredValues, ']');
+}
+
+std::string ValueNote(const ValueSlot& value) {
+    if (value.kind != ValueKind::FractionEntry) {
+        return {};
+    }
+    return std::string(value.name) +
+           " is an entry of the page's fraction list: 1/32, 1/16, 3/32 ... 15/16, 31/32 or (none).";
 }
 
 std::span<const Command> Commands() {

@@ -5,12 +5,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/conversion_state.h"
 
-// The commands of drubin-convert, one per page of the window: the values each
-// takes, its options (the page's option groups) and the page arithmetic that
-// converts. Only data and the calls into the arithmetic live here.
+// The commands of drubin-convert, one per page of the window and one per
+// modeller's tool: the values each takes, its options (a page's option
+// groups) and the page arithmetic or the tool that works. Only data and the
+// calls into the arithmetic live here.
 
 enum class ValueKind {
     Number,         // a number, fraction or mixed number (see value_reading.h)
@@ -25,7 +27,8 @@ struct ValueSlot {
 enum class OptionKind {
     Choice,  // --name VALUE, one of the listed names
     Switch,  // --name alone
-    Scale,   // --name NAME: a listed scale, or a custom ratio 1:R
+    Scale,   // --name NAME: a named scale, or a ratio 1:R
+    Text,    // --name VALUE: any text, judged by the command (a file, a speed)
 };
 
 // A name on the command line and the option Index of the window it stands for.
@@ -37,18 +40,24 @@ struct OptionValue {
 struct CommandOption {
     std::string_view flag;  // "--from"
     OptionKind kind;
-    Choice Globals::*field;        // the choice the option sets
+    Choice Globals::*field;        // the page's choice the option sets; none for a tool's
     std::string_view windowArray;  // the page's option array it stands for
     // Choice: every name, the default first. Switch: the Index without the
-    // flag (the default), then the Index with it. Scale: none; the names come
-    // from the scale table, the default is the scale pages' start scale.
+    // flag (the default), then the Index with it. Scale: none for a page,
+    // whose default is the scale pages' start scale; a tool's default scale.
     std::span<const OptionValue> values;
-    std::size_t customBox = 0;  // Scale: which custom ratio box a custom ratio goes to
-    std::string_view meaning;   // one line of help
+    std::size_t customBox = 0;     // Scale: which custom ratio box a custom ratio goes to
+    std::string_view meaning;      // one line of help
+    std::string_view valueName{};  // Text: what the value is, as the help writes it ("FILE")
 };
 
-// The default Index of an option: what the page shows selected on entry.
+// The default Index of a page's option: what the page shows selected on entry.
 Choice DefaultIndex(const CommandOption& option);
+
+// The default of an option as the command line writes it: "cm", "1:22.5", "HO".
+std::string_view DefaultText(const CommandOption& option);
+
+inline constexpr std::size_t kMostOptions = 6;
 
 inline constexpr std::size_t kMostValues = 3;
 inline constexpr std::size_t kCustomBoxes = 2;
@@ -63,6 +72,23 @@ struct CommandTexts {
 // The page arithmetic: the text of the page's result box after Convert.
 using ConvertFunction = std::string (*)(const Globals& choices, const CommandTexts& texts);
 
+struct Request;
+
+// What a tool gives for one set of values: its lines, or why there are none.
+struct ToolAnswer {
+    std::vector<std::string> lines;
+    std::string problem;  // a sentence naming the value; empty when it worked
+};
+
+// A tool's work on the values of one command line or one line of a list.
+using ToolFunction = ToolAnswer (*)(const Request& request,
+                                    std::span<const std::string_view> values);
+
+// Why a tool's options and values do not go together, or empty: a usage error.
+using UsageCheck = std::string (*)(const Request& request);
+
+// A command is one of the window's pages (pageTitle and convert) or one of
+// the modeller's tools (tool).
 struct Command {
     std::string_view name;       // "to-scale"
     std::string_view pageTitle;  // the caption of the window's tab: "1:1 to Model RR Scale"
@@ -76,12 +102,19 @@ struct Command {
     // that the arithmetic left the range of numbers.
     bool showsNothingWhenTiny;
     std::span<const std::string_view> example;  // the values and options of an example
+    ToolFunction tool = nullptr;
+    UsageCheck check = nullptr;
+    bool readsLists = true;  // whether it takes "-" and --input FILE
 };
 
 std::span<const Command> Commands();
 
 // The command's values as the help writes them: "FEET [INCHES [FRACTION]]".
 std::string ValueSynopsis(const Command& command);
+
+// What the help and the manual say of a value beyond its name, or empty:
+// "FRACTION is an entry of the page's fraction list: ...".
+std::string ValueNote(const ValueSlot& value);
 
 // The command of that name, or none.
 const Command* FindCommand(std::string_view name);

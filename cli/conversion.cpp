@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cli/quoted.h"
+#include "engine/quoted.h"
 #include "engine/value_reading.h"
 #include "pages/arithmetic/typed_number.h"
 
@@ -26,6 +26,19 @@ std::string WithoutTrailingBlanks(std::string text) {
     return text;
 }
 
+// A tool's lines, one a line of the result.
+Conversion ToolConversion(const Request& request, std::span<const std::string_view> values) {
+    ToolAnswer answer = request.command->tool(request, values);
+    if (!answer.problem.empty()) {
+        return {{}, std::move(answer.problem)};
+    }
+    std::string result;
+    for (const std::string& line : answer.lines) {
+        result.append(result.empty() ? "" : "\n").append(line);
+    }
+    return {std::move(result), {}};
+}
+
 }  // namespace
 
 std::string_view WhyEmpty(const Command& command, std::span<const std::string_view> values) {
@@ -39,8 +52,11 @@ std::string_view WhyEmpty(const Command& command, std::span<const std::string_vi
 
 Conversion ConvertValues(const Request& request, std::span<const std::string_view> values) {
     const Command& command = *request.command;
+    if (command.tool != nullptr) {
+        return ToolConversion(request, values);
+    }
     CommandTexts texts;
-    texts.customRatios = request.customRatios;
+    texts.customRatios = {request.customRatios[0], request.customRatios[1]};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const ValueCheck check = command.values[i].kind == ValueKind::Number
                                      ? CheckNumber(values[i])

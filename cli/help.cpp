@@ -1,11 +1,12 @@
 #include "cli/help.h"
 
+#include <cctype>
 #include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/conversion.h"
-#include "cli/scale_names.h"
+#include "engine/named_scales.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ constexpr std::size_t kCommandColumn = 16;
 std::string OptionSynopsis(const CommandOption& option) {
     std::string synopsis(option.flag);
     if (option.kind == OptionKind::Scale) {
-        return synopsis.append(" 1:22.5|NAME");
+        return synopsis.append(" ").append(DefaultText(option)).append("|NAME");
+    }
+    if (option.kind == OptionKind::Text) {
+        return synopsis.append(" ").append(option.valueName);
     }
     if (option.kind == OptionKind::Choice) {
         for (const OptionValue& value : option.values) {
@@ -111,30 +115,38 @@ std::string GeneralHelp() {
 
 std::string CommandHelp(const Command& command) {
     const std::string program = std::string(kProgram) + " " + std::string(command.name);
-    std::string text = "Usage: " + program + " [OPTIONS] " + ValueSynopsis(command) + "\n";
-    text.append("       " + program + " [OPTIONS] - | --input FILE\n");
-    text.append(Wrapped("Converts " + std::string(command.summary) + ", as the window's page \"" +
-                            std::string(command.pageTitle) + "\" does.",
-                        0));
+    const std::string values = ValueSynopsis(command);
+    std::string text =
+        "Usage: " + program + " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n";
+    if (command.readsLists) {
+        text.append("       " + program + " [OPTIONS] - | --input FILE\n");
+    }
+    if (command.pageTitle.empty()) {
+        std::string summary(command.summary);
+        summary.front() =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(summary.front())));
+        text.append(Wrapped(summary + ".", 0));
+    } else {
+        text.append(Wrapped("Converts " + std::string(command.summary) +
+                                ", as the window's page \"" + std::string(command.pageTitle) +
+                                "\" does.",
+                            0));
+    }
     for (const ValueSlot& value : command.values) {
-        if (value.kind == ValueKind::FractionEntry) {
-            text.append(Wrapped(std::string(value.name) +
-                                    " is an entry of the page's fraction list: 1/32, 1/16, 3/32 "
-                                    "... 15/16, 31/32 or (none).",
-                                0));
+        if (const std::string note = ValueNote(value); !note.empty()) {
+            text.append(Wrapped(note, 0));
         }
     }
     text.append("\nOptions (the first value is the default):\n");
     for (const CommandOption& option : command.options) {
         std::string meaning(option.meaning);
         if (option.kind == OptionKind::Scale) {
-            meaning += "; NAME is one of " + ScaleNamesHelp() +
-                       ", or a custom ratio 1:R with R from 1 to 1000";
+            meaning += "; NAME is one of " + ScaleNamesList() +
+                       " (see drubin-convert scales), or a ratio 1:R with R from 1 to 1000";
         }
         text.append("  " + OptionSynopsis(option) + "\n" + Wrapped(meaning, 6));
     }
-    text.append(
-        "  --input FILE, --tsv, -h, --help\n"
-        "      as for every command (see drubin-convert --help)\n\n");
-    return text.append(Example(command));
+    text.append(command.readsLists ? "  --input FILE, --tsv, -h, --help\n" : "  -h, --help\n");
+    text.append("      as for every command (see drubin-convert --help)\n");
+    return command.example.empty() ? text : text.append("\n").append(Example(command));
 }

@@ -14,7 +14,7 @@
 #include "cli/line_reader.h"
 #include "cli/list_conversion.h"
 #include "cli/output.h"
-#include "cli/quoted.h"
+#include "engine/quoted.h"
 
 namespace {
 
@@ -38,7 +38,10 @@ int ConvertOne(const Request& request, Output& results, Output& messages) {
         messages.Write(std::string(kProgram) + conversion.problem + "\n");
         return kFailed;
     }
-    results.Write(conversion.result + "\n");
+    // A tool that writes a file says nothing when it worked.
+    if (!conversion.result.empty()) {
+        results.Write(conversion.result + "\n");
+    }
     return kConverted;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "engine/number_text.h"
 #include "engine/scale_tables.h"
+#include "engine/value_reading.h"
 
 namespace {
 
@@ -80,15 +80,13 @@ std::string ChoicesOfFamily(std::string_view name) {
     return choices;
 }
 
-// The text as a ratio R, with or without "1:", exactly as a number is
-// written: no blank, no fraction.
-std::optional<double> RatioOf(std::string_view text) {
+// R of a ratio "1:R" or "R", as the strict reader reads a number alone, with
+// no blank around it.
+ValueCheck CheckRatio(std::string_view text) {
     const std::string_view ratio =
         text.starts_with(kRatioPrefix) ? text.substr(kRatioPrefix.size()) : text;
-    if (ratio.empty() || ratio.find_first_of(" \t") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return StrictNumber(ratio);
+    const ValueCheck check = CheckCustomRatio(ratio);
+    return TrimBlanks(ratio) == ratio ? check : ValueCheck{ratio, "has blanks", 0};
 }
 
 }  // namespace
@@ -106,14 +104,14 @@ ScaleNameReading ReadScaleName(std::string_view text) {
     if (const std::string choices = ChoicesOfFamily(text); !choices.empty()) {
         return {0, {}, "a name of several scales; name one of " + choices};
     }
-    const std::optional<double> ratio = RatioOf(text);
-    if (!ratio) {
+    const ValueCheck ratio = CheckRatio(text);
+    if (ratio.problem == kCustomRatioOutOfRange) {
+        return {0, {}, std::string(kCustomRatioOutOfRange)};
+    }
+    if (!ratio.problem.empty()) {
         return {0, {}, "name one of " + ScaleNamesList() + ", or give a ratio 1:R"};
     }
-    if (*ratio < kSmallestCustomRatio || *ratio > kLargestCustomRatio) {
-        return {0, {}, "a ratio 1:R needs R from 1 to 1000"};
-    }
-    return {*ratio, {}, {}};
+    return {ratio.value, {}, {}};
 }
 
 std::string RatioText(double ratio) {

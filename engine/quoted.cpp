@@ -1,4 +1,4 @@
-#include "cli/quoted.h"
+#include "engine/quoted.h"
 
 #include <array>
 

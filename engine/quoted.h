@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// A text from the command line or the input as a message shows it: in double
+// A text a user gave, as a message shows it: in double
 // quotes, with every byte that is no printable ASCII character (control
 // characters, NUL, bytes of UTF-8 or of no encoding at all), and the quote and
 // the backslash, written as \xHH, so that a message is one line of plain text.

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/quoted.h"
 #include "fuzz/fuzz_target.h"
 #include "tests/support/number_properties.h"
 
@@ -11,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (auto fault = TypedTextFault(text)) {
-        StopOnFault("typed " + Quoted(text) + ": " + *fault);
+        StopOnFault("typed " + QuotedValue(text) + ": " + *fault);
     }
     double value = 0;
     if (size >= sizeof value) {

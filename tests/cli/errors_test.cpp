@@ -31,9 +31,9 @@ std::string Usage(const std::string& message, const std::string& command = "") {
            "--help' for more information.\n";
 }
 
-const std::string kScaleNames =
-    "name one of Z, N, HO, OO, S, O, 1:220, 1:160, 1:87.1, 1:76, 1:64, 1:48, 1:20.3, 1:22.5, "
-    "1:24, 1:29, 1:32, or give a custom ratio 1:R";
+const std::string kScaleNameList =
+    "Z, N, N-UK, N-JP, TT, HO, H0, OO, S, O, O-UK, O-EU, Gauge-1, G-20.3, G-22.5, G-24, G-29";
+const std::string kScaleNames = "name one of " + kScaleNameList + ", or give a ratio 1:R";
 
 const std::vector<ErrorCase>& BadValues() {
     static const std::vector<ErrorCase> cases{
@@ -137,11 +137,13 @@ const std::vector<ErrorCase>& BadOptions() {
         {"FamilyOfFiveScales",
          {"to-scale", "1", "--scale", "Large"},
          kUsage,
-         Usage("\"Large\" is not a scale for '--scale': " + kScaleNames, "to-scale ")},
-        {"ScaleInLowerCase",
-         {"from-scale", "1", "--scale", "ho"},
+         Usage("\"Large\" is not a scale for '--scale': a name of several scales; name one of "
+               "1:20.3, 1:22.5, 1:24, 1:29, 1:32",
+               "to-scale ")},
+        {"UnknownScaleName",
+         {"from-scale", "1", "--scale", "HOn3"},
          kUsage,
-         Usage("\"ho\" is not a scale for '--scale': " + kScaleNames, "from-scale ")},
+         Usage("\"HOn3\" is not a scale for '--scale': " + kScaleNames, "from-scale ")},
         {"CustomRatioBelowOne",
          {"to-scale", "1", "--scale", "1:0.5"},
          kUsage,
@@ -160,9 +162,7 @@ const std::vector<ErrorCase>& BadOptions() {
         {"ScaleMissing",
          {"to-scale", "1", "--scale"},
          kUsage,
-         Usage("option '--scale' needs a scale: Z, N, HO, OO, S, O, 1:220, 1:160, 1:87.1, 1:76, "
-               "1:64, 1:48, 1:20.3, 1:22.5, 1:24, 1:29, 1:32 or 1:R",
-               "to-scale ")},
+         Usage("option '--scale' needs a scale: " + kScaleNameList + " or 1:R", "to-scale ")},
         {"DashWithValues",
          {"metric", "-", "1"},
          kUsage,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "pages/converter_pages.h"
@@ -87,8 +89,15 @@ TEST_P(CommandOptions, NameEveryOptionOfTheirArrayOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CommandOptions,
-                         ::testing::ValuesIn(Commands().begin(), Commands().end()),
+// The commands of the pages; the tools have no page.
+std::vector<Command> PageCommands() {
+    std::vector<Command> pages;
+    std::copy_if(Commands().begin(), Commands().end(), std::back_inserter(pages),
+                 [](const Command& command) { return !command.pageTitle.empty(); });
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CommandOptions, ::testing::ValuesIn(PageCommands()),
                          [](const auto& info) {
                              std::string name(info.param.name);
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/scale_names.h"
+#include "engine/named_scales.h"
 #include "tests/cli/converter_run.h"
 #include "tests/support/row_name.h"
 
@@ -61,8 +61,9 @@ TEST_P(EveryCommand, HelpListsItsOptionsDefaultFirst) {
     const ConverterRun run = RunConverter({std::string(command.name), "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
+    const std::string values = ValueSynopsis(command);
     EXPECT_TRUE(run.out.starts_with("Usage: drubin-convert " + std::string(command.name) +
-                                    " [OPTIONS] " + ValueSynopsis(command) + "\n"));
+                                    " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n"));
     for (const CommandOption& option : command.options) {
         EXPECT_NE(run.out.find("\n  " + Synopsis(option)), std::string::npos) << option.flag;
     }
@@ -92,7 +93,7 @@ TEST(Manual, NamesEveryScale) {
     const std::string manual = ManualText();
     const std::size_t scales = manual.find(".SH SCALES");
     const std::string section = manual.substr(scales, manual.find(".SH", scales + 1) - scales);
-    std::istringstream names(ScaleNamesHelp());
+    std::istringstream names(ScaleNamesList());
     for (std::string name; std::getline(names >> std::ws, name, ',');) {
         EXPECT_NE(section.find(" " + name + " "), std::string::npos) << name;
     }
@@ -144,15 +145,19 @@ struct CompletionCase : NamedRow {
 
 const CompletionCase kCompletions[] = {
     {"Commands", "drubin-convert ",
-     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\n--help\n--"
-     "version\n"},
+     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\nspeed\nrule\n"
+     "scales\n--help\n--version\n"},
     {"CommandBegun", "drubin-convert to-", "to-scale\n"},
     {"Options", "drubin-convert metric --", "--from\n--nearest\n--feet\n--input\n--tsv\n--help\n"},
     {"OptionsAfterValues", "drubin-convert metric 3 --f", "--from\n--feet\n"},
     {"OptionValue", "drubin-convert metric --from ", "cm\nm\nmm\n"},
     {"OptionValueAfterEquals", "drubin-convert metric --from=m", "m\nmm\n"},
     {"SameOptionOtherCommand", "drubin-convert weight --from ", "lb\nkg\n"},
-    {"ScaleFamily", "drubin-convert to-scale --scale H", "HO\n"},
+    {"ScaleFamily", "drubin-convert to-scale --scale H", "HO\nH0\n"},
+    {"ToolOptions", "drubin-convert rule --",
+     "--scale\n--units\n--paper\n--landscape\n--output\n--help\n"},
+    {"ToolScale", "drubin-convert speed --scale N-", "N-UK\nN-JP\n"},
+    {"OutputFile", "drubin-convert rule --output /dev/nul", "/dev/null\n"},
     {"ScaleRatioAfterColon", "drubin-convert to-scale 40 --scale 1:8", "87.1\n"},
     {"ScaleRatioAfterEqualsAndColon", "drubin-convert scale-to-scale --to-scale=1:2",
      "220\n20.3\n22.5\n24\n29\n"},

@@ -23,7 +23,7 @@ const std::string kGChoices =
 const std::string kLargeChoices =
     "a name of several scales; name one of 1:20.3, 1:22.5, 1:24, 1:29, 1:32";
 const std::string kNoScale = "name one of " + ScaleNamesList() + ", or give a ratio 1:R";
-const std::string kOutOfRange = "a ratio 1:R needs R from 1 to 1000";
+const std::string kOutOfRange = "a custom ratio 1:R needs R from 1 to 1000";
 
 const ScaleNameCase kCases[] = {
     // The names of the window's pages keep its ratios.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/quoted.h"
 #include "tests/support/number_properties.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
 }
 
 void CheckInvariants(const std::string& text) {
-    ASSERT_EQ(TypedTextFault(text), std::nullopt) << Quoted(text);
+    ASSERT_EQ(TypedTextFault(text), std::nullopt) << QuotedValue(text);
 }
 
 TEST(RandomTextsTest, ShortTextsKeepEveryInvariant) {

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/quoted.h"
 #include "engine/scale_lookup.h"
 #include "pages/converter_pages.h"
 #include "platform/index_tab.h"
@@ -201,7 +202,7 @@ RandomUse::Action RandomUse::TypeIntoSomeBox(RandomTexts& random) {
     }
     convertWritten_.erase(box);
     std::string done =
-        std::string(replace ? "type " : "append ") + Quoted(text) + " in " + std::string(box);
+        std::string(replace ? "type " : "append ") + QuotedValue(text) + " in " + std::string(box);
     // Boxes have no length limit: every character arrives.
     if (takesInput && edit->text() != expected) {
         return {std::move(done), std::string(box) + " holds " +
@@ -326,7 +327,7 @@ RandomUse::Action RandomUse::SystemInfo(RandomTexts& random) {
                 std::to_string(launched) + " launches and " + std::to_string(told) + " messages"};
     }
     if (told == 1 && desktop_.messages.back() != about::kSystemInformationUnavailable) {
-        return {done, "the message says " + Quoted(desktop_.messages.back())};
+        return {done, "the message says " + QuotedValue(desktop_.messages.back())};
     }
     if (OpenBox() != box) {
         return {done, "the About box did not stay open"};

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/quoted.h"
 #include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "platform/qt_text.h"
@@ -58,12 +59,12 @@ std::optional<std::string> RandomUse::BrokenBoxes() {
     const PageBoxes& page = CurrentBoxes();
     const std::string result = platform::ToStdString(Text(page.result));
     if (ShowsInfinityOrNaN(result)) {
-        return std::string(page.result) + " shows " + Quoted(result);
+        return std::string(page.result) + " shows " + QuotedValue(result);
     }
     for (const std::string_view box : convertWritten_) {
         const std::string shown = platform::ToStdString(Text(box));
         if (!IsPlainNumber(shown)) {
-            return std::string(box) + " shows " + Quoted(shown) + ", which is no plain number";
+            return std::string(box) + " shows " + QuotedValue(shown) + ", which is no plain number";
         }
     }
     return std::nullopt;

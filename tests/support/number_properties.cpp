@@ -1,19 +1,17 @@
 #include "tests/support/number_properties.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
 
 #include "engine/mixed_number.h"
 #include "engine/number_text.h"
+#include "engine/quoted.h"
 #include "engine/value_reading.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
-
-constexpr std::size_t kLongestQuote = 120;
 
 // Fifteen significant digits are within half a unit of the fifteenth digit,
 // 5e-15 of the value at most; the largest double, written a little lower so
@@ -29,7 +27,8 @@ bool IsWithinFifteenDigits(double written, double value, int roundings = 1) {
 
 std::optional<std::string> WrittenNumberFault(const std::string& written, std::string_view what) {
     if (!IsPlainNumber(written)) {
-        return std::string(what) + " is written " + Quoted(written) + ", which is no plain number";
+        return std::string(what) + " is written " + QuotedValue(written) +
+               ", which is no plain number";
     }
     return std::nullopt;
 }
@@ -68,7 +67,7 @@ std::optional<std::string> TypedTextFault(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         if (rewritten != text) {
             return "the mixed-number rewrite changed a text without \"/\" into " +
-                   Quoted(rewritten);
+                   QuotedValue(rewritten);
         }
     } else if (auto fault = WrittenNumberFault(rewritten, "the mixed number")) {
         return fault;
@@ -81,7 +80,8 @@ std::optional<std::string> TypedTextFault(std::string_view text) {
         return fault;
     }
     if (taken != StrictNumber(box)) {
-        return "the typed box shows " + Quoted(box) + " but the page takes " + NumberText(taken);
+        return "the typed box shows " + QuotedValue(box) + " but the page takes " +
+               NumberText(taken);
     }
     return std::nullopt;
 }
@@ -90,7 +90,7 @@ std::optional<std::string> NumberTextFault(double value) {
     const std::string written = NumberText(value);
     if (!std::isfinite(value)) {
         if (!written.empty()) {
-            return "infinity or NaN is written " + Quoted(written);
+            return "infinity or NaN is written " + QuotedValue(written);
         }
         return std::nullopt;
     }
@@ -98,7 +98,7 @@ std::optional<std::string> NumberTextFault(double value) {
         return fault;
     }
     if (!IsWithinFifteenDigits(*StrictNumber(written), value)) {
-        return Quoted(written) + " is more than 15 significant digits away from the number";
+        return QuotedValue(written) + " is more than 15 significant digits away from the number";
     }
     return std::nullopt;
 }
@@ -123,22 +123,4 @@ std::optional<std::string> StrictReadingFault(std::string_view text) {
                NumberText(lenient);
     }
     return std::nullopt;
-}
-
-std::string Quoted(std::string_view text) {
-    constexpr std::array<char, 17> kHex{"0123456789abcdef"};
-    std::string quoted = "\"";
-    for (const char c : text.substr(0, kLongestQuote)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
-            quoted += c;
-        } else {
-            quoted.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xf]);
-        }
-    }
-    quoted += '"';
-    if (text.size() > kLongestQuote) {
-        quoted += "... (" + std::to_string(text.size()) + " characters)";
-    }
-    return quoted;
 }

@@ -28,6 +28,3 @@ std::optional<std::string> NumberTextFault(double value);
 // fraction to within the 15 digits the window keeps).
 std::optional<std::string> StrictReadingFault(std::string_view text);
 
-// A text for a failure message: quoted, bytes outside printable ASCII as
-// \xNN, and a long text cut short with its length.
-std::string Quoted(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/number_text.h"
+#include "engine/quoted.h"
 #include "engine/scale_lookup.h"
 #include "engine/scale_tables.h"
 #include "tests/support/number_properties.h"
@@ -23,7 +24,7 @@ const CustomScaleBox* CustomBoxNamed(const PageBoxes& boxes, std::string_view na
 }
 
 std::string Named(std::string_view box, std::string_view text) {
-    return std::string(box) + " " + Quoted(text);
+    return std::string(box) + " " + QuotedValue(text);
 }
 
 std::optional<std::string> CustomRatioFault(const CustomScaleBox& custom, const Globals& choices,
@@ -31,13 +32,13 @@ std::optional<std::string> CustomRatioFault(const CustomScaleBox& custom, const 
     if (LookUpScaleRatio(choices.*custom.scaleChoice)) {
         if (after != before) {
             return Named(custom.box, before) + " changed without the custom scale into " +
-                   Quoted(after);
+                   QuotedValue(after);
         }
         return std::nullopt;
     }
     const std::optional<double> ratio = StrictNumber(after);
     if (!IsPlainNumber(after) || *ratio < kSmallestCustomRatio || *ratio > kLargestCustomRatio) {
-        return Named(custom.box, before) + " is rewritten " + Quoted(after) +
+        return Named(custom.box, before) + " is rewritten " + QuotedValue(after) +
                ", which is no ratio from 1 to 1000";
     }
     return std::nullopt;
@@ -56,19 +57,19 @@ std::optional<std::string> AfterConvertFault(const PageBoxes& boxes, const Globa
                                              std::string_view after) {
     if (box == boxes.fractionList || Contains(boxes.keptAsTyped, box)) {
         if (after != before) {
-            return Named(box, before) + " changed into " + Quoted(after);
+            return Named(box, before) + " changed into " + QuotedValue(after);
         }
         return std::nullopt;
     }
     if (box == boxes.result) {
         if (ShowsInfinityOrNaN(after)) {
-            return "the result shows " + Quoted(after);
+            return "the result shows " + QuotedValue(after);
         }
         return std::nullopt;
     }
     if (Contains(boxes.rewritten, box)) {
         if (!IsPlainNumber(after)) {
-            return Named(box, before) + " is rewritten " + Quoted(after) +
+            return Named(box, before) + " is rewritten " + QuotedValue(after) +
                    ", which is no plain number";
         }
         return std::nullopt;
@@ -94,7 +95,7 @@ std::optional<std::string> ConvertFault(const PageDescriptor& page, const PageBo
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].control != boxes.result && twice[i] != once[i]) {
             return "a second Convert rewrites " + Named(texts[i].control, once[i]) + " into " +
-                   Quoted(twice[i]);
+                   QuotedValue(twice[i]);
         }
     }
     return std::nullopt;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/cli/converter_run.h"
+#include "tests/support/row_name.h"
+#include "tools/rule/rule_sheet.h"
+
+// The rule sheet as a user prints it: drubin-convert writes the PDF or the
+// SVG, pdftoppm or rsvg-convert rasterizes its upper part at 600 dpi, and the
+// bars and the numbered ticks of the first rule are measured on the pixels.
+namespace {
+
+constexpr double kDotsPerInch = 600;
+constexpr double kPixelsPerMm = kDotsPerInch / 25.4;
+constexpr double kTolerance = 0.1;  // mm
+// The calibration bars and the first rule lie within the sheet's upper 150 mm.
+constexpr double kRasterHeight = 150;
+constexpr int kDark = 128;
+
+enum class Format { Pdf, Svg };
+
+struct PrintCase : NamedRow {
+    std::string scale;
+    double ratio;
+    RuleUnits units;
+    Format format;
+};
+
+const PrintCase kCases[] = {
+    {"HOFeetPdf", "HO", 87.1, RuleUnits::Feet, Format::Pdf},
+    {"HOMetresPdf", "HO", 87.1, RuleUnits::Metres, Format::Pdf},
+    {"OFeetPdf", "O", 48, RuleUnits::Feet, Format::Pdf},
+    {"OMetresPdf", "O", 48, RuleUnits::Metres, Format::Pdf},
+    {"ThousandFeetPdf", "1:1000", 1000, RuleUnits::Feet, Format::Pdf},
+    {"ThousandMetresPdf", "1:1000", 1000, RuleUnits::Metres, Format::Pdf},
+    {"HOFeetSvg", "HO", 87.1, RuleUnits::Feet, Format::Svg},
+    {"OMetresSvg", "O", 48, RuleUnits::Metres, Format::Svg},
+    {"ThousandFeetSvg", "1:1000", 1000, RuleUnits::Feet, Format::Svg},
+    {"ThousandMetresSvg", "1:1000", 1000, RuleUnits::Metres, Format::Svg},
+};
+
+// The sheet's upper part as the printer would put it on paper, or a null image.
+QImage Rasterized(const PrintCase& row, const TemporaryFolder& folder) {
+    const bool pdf = row.format == Format::Pdf;
+    const std::string sheet = (folder.path() / (pdf ? "rule.pdf" : "rule.svg")).string();
+    // pdftoppm writes a plain grey map, quicker than a compressed PNG.
+    const std::string raster = (folder.path() / (pdf ? "rule.pgm" : "rule.png")).string();
+    const ConverterRun written =
+        RunConverter({"rule", "--scale", row.scale, "--units",
+                      row.units == RuleUnits::Feet ? "feet" : "metres", "--output", sheet});
+    EXPECT_EQ(written.status, 0) << written.err;
+    const int width = static_cast<int>(std::lround(210 * kPixelsPerMm));
+    const int height = static_cast<int>(std::lround(kRasterHeight * kPixelsPerMm));
+    const std::string dpi = std::to_string(static_cast<int>(kDotsPerInch));
+    const ConverterRun rasterized =
+        pdf ? RunProgram("/usr/bin/pdftoppm",
+                         {"-r", dpi, "-x", "0", "-y", "0", "-W", std::to_string(width), "-H",
+                          std::to_string(height), "-gray", "-singlefile", sheet,
+                          (folder.path() / "rule").string()})
+            : RunProgram("/usr/bin/rsvg-convert",
+                         {"--dpi-x", dpi, "--dpi-y", dpi, "--page-width", "210mm", "--page-height",
+                          std::to_string(static_cast<int>(kRasterHeight)) + "mm",
+                          "--background-color", "white", "--output", raster, sheet});
+    EXPECT_EQ(rasterized.status, 0) << rasterized.err;
+    return QImage(QString::fromStdString(raster)).convertToFormat(QImage::Format_Grayscale8);
+}
+
+bool IsDark(const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           image.constScanLine(y)[x] < kDark;
+}
+
+int Pixel(double mm) {
+    return static_cast<int>(std::floor(mm * kPixelsPerMm));
+}
+
+// The dark runs of pixels along a row or a column, from `from` to `to` mm,
+// each as its first and one past its last position in mm.
+std::vector<std::pair<double, double>> DarkRuns(const QImage& image, bool alongRow, double at,
+                                                double from, double to) {
+    std::vector<std::pair<double, double>> runs;
+    int start = -1;
+    for (int i = Pixel(from); i <= Pixel(to) + 1; ++i) {
+        const bool dark = alongRow ? IsDark(image, i, Pixel(at)) : IsDark(image, Pixel(at), i);
+        if (dark && start < 0) {
+            start = i;
+        } else if (!dark && start >= 0) {
+            runs.emplace_back(start / kPixelsPerMm, i / kPixelsPerMm);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+class RulePrintTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(RulePrintTest, BarsAndNumberedTicksMeasureRight) {
+    const PrintCase& row = GetParam();
+    const TemporaryFolder folder;
+    const QImage image = Rasterized(row, folder);
+    ASSERT_FALSE(image.isNull());
+    const RuleSheet sheet = LayOutRuleSheet({row.ratio, "", row.units, Paper::A4, false});
+
+    for (const CalibrationBar& bar : sheet.bars) {
+        const SheetBox& box = bar.box;
+        const auto runs =
+            bar.vertical
+                ? DarkRuns(image, false, box.x + box.width / 2, box.y - 1, box.y + box.height + 1)
+                : DarkRuns(image, true, box.y + box.height / 2, box.x - 1, box.x + box.width + 1);
+        ASSERT_EQ(runs.size(), 1U) << bar.length << (bar.vertical ? " vertical" : "");
+        EXPECT_NEAR(runs[0].second - runs[0].first, bar.length, kTolerance)
+            << (bar.vertical ? "vertical" : "horizontal");
+    }
+
+    // Only the numbered ticks reach below the longest of the others.
+    const RuleBand& rule = sheet.rules.front();
+    const double mmPerMajor =
+        rule.unitsPerMajor * (row.units == RuleUnits::Feet ? 304.8 : 1000) / row.ratio;
+    const auto ticks =
+        DarkRuns(image, true, rule.top + rule.majorTickLength - 0.5, rule.left - 1, rule.right + 1);
+    ASSERT_EQ(
+        ticks.size(),
+        static_cast<std::size_t>(std::floor((rule.right - rule.left) / mmPerMajor + 1e-9)) + 1);
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        const double middle = (ticks[k].first + ticks[k].second) / 2;
+        EXPECT_NEAR(middle, rule.left + k * mmPerMajor, kTolerance) << "tick " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RulePrintTest, ::testing::ValuesIn(kCases), RowName());
+
+}  // namespace
