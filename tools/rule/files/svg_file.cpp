@@ -1,5 +1,8 @@
 #include "tools/rule/files/svg_file.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/number_text.h"
 
 namespace {
@@ -61,22 +64,13 @@ void AppendText(std::string& svg, const SheetText& text) {
     svg.append("</text>\n");
 }
 
-void AppendLine(std::string& svg, const SheetLine& line) {
-    svg.append("<line");
-    AppendAttribute(svg, "x1", line.x1);
-    AppendAttribute(svg, "y1", line.y1);
-    AppendAttribute(svg, "x2", line.x2);
-    AppendAttribute(svg, "y2", line.y2);
-    AppendAttribute(svg, "stroke-width", line.width);
-    svg.append("/>\n");
-}
-
-void AppendBox(std::string& svg, const SheetBox& box) {
-    svg.append("<rect");
-    AppendAttribute(svg, "x", box.x);
-    AppendAttribute(svg, "y", box.y);
-    AppendAttribute(svg, "width", box.width);
-    AppendAttribute(svg, "height", box.height);
+// <name a="1" b="2"/> on a line of its own.
+void AppendElement(std::string& svg, std::string_view name,
+                   std::initializer_list<std::pair<std::string_view, double>> attributes) {
+    svg.append("<").append(name);
+    for (const auto& [attribute, value] : attributes) {
+        AppendAttribute(svg, attribute, value);
+    }
     svg.append("/>\n");
 }
 
@@ -95,11 +89,17 @@ std::string SheetSvg(const RuleSheet& sheet) {
     svg.append("</title>\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n");
     svg.append("<g stroke=\"#000\" stroke-linecap=\"butt\">\n");
     for (const SheetLine& line : sheet.lines) {
-        AppendLine(svg, line);
+        AppendElement(svg, "line",
+                      {{"x1", line.x1},
+                       {"y1", line.y1},
+                       {"x2", line.x2},
+                       {"y2", line.y2},
+                       {"stroke-width", line.width}});
     }
     svg.append("</g>\n<g fill=\"#000\">\n");
     for (const SheetBox& box : sheet.boxes) {
-        AppendBox(svg, box);
+        AppendElement(svg, "rect",
+                      {{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}});
     }
     svg.append("</g>\n<g");
     AppendAttribute(svg, "font-family", std::string(kFontFamily) + ", sans-serif");
