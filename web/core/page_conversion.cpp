@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/conversion.h"
-#include "cli/quoted.h"
+#include "engine/quoted.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
 

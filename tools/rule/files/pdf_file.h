@@ -6,5 +6,5 @@
 #include "tools/rule/rule_sheet.h"
 
 // The sheet as a one-page PDF document of the paper's size, drawn by cairo;
-// none when cairo fails.
+// none when cairo fails, and in a build without cairo.
 std::optional<std::string> SheetPdf(const RuleSheet& sheet);
