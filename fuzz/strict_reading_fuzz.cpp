@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "engine/quoted.h"
 #include "fuzz/fuzz_target.h"
 #include "tests/support/number_properties.h"
 
@@ -9,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (auto fault = StrictReadingFault(text)) {
-        StopOnFault("typed " + Quoted(text) + ": " + *fault);
+        StopOnFault("typed " + QuotedValue(text) + ": " + *fault);
     }
     return 0;
 }
