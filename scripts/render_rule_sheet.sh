@@ -3,13 +3,13 @@
 # drubin-convert writes an HO sheet as PDF, and pdftoppm renders it as a PNG,
 # as a printer would see it.
 # Usage: scripts/render_rule_sheet.sh [build folder] [output folder]
-#        (defaults: build and docs/screenshots)
+#        (defaults: build and docs/pictures)
 # Needs pdftoppm (package poppler-utils).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-output=${2:-$root/docs/screenshots}
+output=${2:-$root/docs/pictures}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
