@@ -17,7 +17,7 @@
 #include "fuzz/fuzz_target.h"
 
 // The list reading of drubin-convert on any bytes. The first byte picks the
-// command, whether --tsv is given, and how many bytes each read delivers (so
+// page's command, whether --tsv is given, and how many bytes each read delivers (so
 // that lines and "\r\n" fall across reads at every place); the rest is the list.
 // What must hold: the line reader hands out exactly the lines of the input,
 // and the list gives exactly one output line per input line, with --tsv
@@ -31,8 +31,18 @@ struct ListInput {
     std::string_view list;
 };
 
-ListInput ReadListInput(std::string_view bytes) {
+// The commands of the window's pages, which come first in the table: the
+// inputs kept in the corpus name the page their first byte picks.
+std::span<const Command> PageCommands() {
     const std::span<const Command> commands = Commands();
+    const auto tools = std::find_if(commands.begin(), commands.end(), [](const Command& command) {
+        return command.pageTitle.empty();
+    });
+    return commands.first(static_cast<std::size_t>(tools - commands.begin()));
+}
+
+ListInput ReadListInput(std::string_view bytes) {
+    const std::span<const Command> commands = PageCommands();
     const auto first = static_cast<unsigned char>(bytes.empty() ? 0 : bytes.front());
     return {&commands[first % commands.size()], (first & 0x08) != 0, std::size_t{1} + first / 16,
             bytes.substr(std::min<std::size_t>(1, bytes.size()))};
