@@ -6,10 +6,14 @@
 
 #include "engine/conversion_state.h"
 
-// What the browser page shows, as JSON: the window's title and pages with
-// their boxes, lists, option groups and captions (see web_contract in the
-// browser page's README), all taken from the page descriptors, Form1's layout
-// and the engine's tables.
+// What the browser page shows, as JSON, all taken from the page descriptors,
+// Form1's layout and the engine's tables: {"version", "title", "pages"}, each
+// page in tab order {"index", "tab", "boxes": [{"control", "label",
+// "spoken"}], "lists": [{"control", "label", "entries", "selected",
+// "spoken"}], "groups": [{"array", "legend", "options": [{"index",
+// "caption", "family", "spoken"}], "selected", "customBox": null or
+// {"control", "label", "spoken", "hint"}}], "notes": [{"control", "text"}],
+// "convert", "result": {"control", "spoken"}}.
 std::string PagesJson(std::string_view versionText);
 
 // The captions of a page that follow its choices, as {"Control": "text"}.

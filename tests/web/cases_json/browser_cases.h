@@ -26,8 +26,8 @@ std::vector<BrowserCase> TableCases();
 std::vector<BrowserCase> CorpusCases(const std::vector<std::filesystem::path>& folders);
 
 // {"name", "page", "choices", "texts", "result", "problem", "control",
-// "reason", "core"}: "core" is what the core answers (as web_contract
-// describes), the others are taken from it for a quick look: "result" the
+// "reason", "core"}: "core" is what the core answers (ConvertCall),
+// the others are taken from it for a quick look: "result" the
 // result, "problem" and "control" the first message beside a box and that
 // box, "reason" why the result is empty.
 std::string CaseJson(const BrowserCase& browserCase);
