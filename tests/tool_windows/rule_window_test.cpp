@@ -155,7 +155,7 @@ const RefusedCase kRefused[] = {
     {{"FamilyName"}, "G", "a name of several scales; name one of "},
     {{"UnknownName"}, "HOn3", "name one of "},
     {{"Empty"}, "", "name one of "},
-    {{"RatioBeyondAThousand"}, "1:1001", "a ratio 1:R needs R from 1 to 1000"},
+    {{"RatioBeyondAThousand"}, "1:1001", "a custom ratio 1:R needs R from 1 to 1000"},
 };
 
 class RuleRefusedTest : public RuleWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
