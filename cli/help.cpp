@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/conversion.h"
 #include "engine/named_scales.h"
+#include "engine/value_reading.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ std::string CommandHelp(const Command& command) {
         std::string meaning(option.meaning);
         if (option.kind == OptionKind::Scale) {
             meaning += "; NAME is one of " + ScaleNamesList() +
-                       " (see drubin-convert scales), or a ratio 1:R with R from 1 to 1000";
+                       " (see drubin-convert scales), or a ratio 1:R with R from " +
+                       CustomRatioRange();
         }
         text.append("  " + OptionSynopsis(option) + "\n" + Wrapped(meaning, 6));
     }

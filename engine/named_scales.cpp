@@ -105,8 +105,8 @@ ScaleNameReading ReadScaleName(std::string_view text) {
         return {0, {}, "a name of several scales; name one of " + choices};
     }
     const ValueCheck ratio = CheckRatio(text);
-    if (ratio.problem == kCustomRatioOutOfRange) {
-        return {0, {}, std::string(kCustomRatioOutOfRange)};
+    if (ratio.problem == CustomRatioOutOfRange()) {
+        return {0, {}, std::string(CustomRatioOutOfRange())};
     }
     if (!ratio.problem.empty()) {
         return {0, {}, "name one of " + ScaleNamesList() + ", or give a ratio 1:R"};

@@ -135,11 +135,20 @@ ValueCheck CheckPlainNumber(std::string_view value) {
     return Accepted(text, *number.value);
 }
 
+std::string CustomRatioRange() {
+    return NumberText(kSmallestCustomRatio) + " to " + NumberText(kLargestCustomRatio);
+}
+
+std::string_view CustomRatioOutOfRange() {
+    static const std::string problem = "a custom ratio 1:R needs R from " + CustomRatioRange();
+    return problem;
+}
+
 ValueCheck CheckCustomRatio(std::string_view value) {
     const ValueCheck check = CheckPlainNumber(value);
     if (check.problem.empty() &&
         (check.value < kSmallestCustomRatio || check.value > kLargestCustomRatio)) {
-        return Refused(check.text, kCustomRatioOutOfRange);
+        return Refused(check.text, CustomRatioOutOfRange());
     }
     return check;
 }

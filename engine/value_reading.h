@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The strict reader: what the command line and the browser page accept as a
@@ -32,13 +33,15 @@ ValueCheck CheckNumber(std::string_view value);
 // A number alone, as CheckNumber reads it but without a fraction.
 ValueCheck CheckPlainNumber(std::string_view value);
 
-// The problem of a custom ratio outside 1 to 1000, a whole sentence: the
+// The range of a custom ratio R, as help texts write it: "1 to 1000".
+std::string CustomRatioRange();
+
+// The problem of a custom ratio outside that range, a whole sentence: the
 // window clamps such a ratio and shows what it used instead.
-inline constexpr std::string_view kCustomRatioOutOfRange =
-    "a custom ratio 1:R needs R from 1 to 1000";
+std::string_view CustomRatioOutOfRange();
 
 // The ratio R of a custom scale 1:R: a number alone, as CheckPlainNumber reads
-// it, from 1 to 1000 (problem kCustomRatioOutOfRange otherwise).
+// it, within CustomRatioRange() (problem CustomRatioOutOfRange() otherwise).
 ValueCheck CheckCustomRatio(std::string_view value);
 
 // An entry of the fraction list of "Feet and Inches to Metric": "(none)" or

@@ -14,24 +14,30 @@ extern const PageDescriptor kTemperaturePage;
 extern const PageDescriptor kWeightPage;
 extern const PageDescriptor kScaleToScalePage;
 
-// The pages in tab order; a page's index here is its tab number and the Index
-// of its Clear and Exit buttons.
-inline constexpr std::array<const PageDescriptor*, 7> kConverterPages{
-    &kMetricToFeetInchesPage, &kFeetInchesToMetricPage, &kFullSizeToScalePage,
-    &kScaleToFullSizePage,    &kTemperaturePage,        &kWeightPage,
-    &kScaleToScalePage,
+// The tab numbers of the pages, in tab order. A page's number is also the
+// Index of its Clear and Exit buttons.
+enum PageTab : int {
+    kMetricToFeetInchesTab,
+    kFeetInchesToMetricTab,
+    kFullSizeToScaleTab,
+    kScaleToFullSizeTab,
+    kTemperatureTab,
+    kWeightTab,
+    kScaleToScaleTab,
 };
+inline constexpr int kPageCount = kScaleToScaleTab + 1;
 
-inline constexpr int kPageCount = static_cast<int>(kConverterPages.size());
+inline constexpr std::array<const PageDescriptor*, kPageCount> kConverterPages = [] {
+    std::array<const PageDescriptor*, kPageCount> pages{};
+    pages[kMetricToFeetInchesTab] = &kMetricToFeetInchesPage;
+    pages[kFeetInchesToMetricTab] = &kFeetInchesToMetricPage;
+    pages[kFullSizeToScaleTab] = &kFullSizeToScalePage;
+    pages[kScaleToFullSizeTab] = &kScaleToFullSizePage;
+    pages[kTemperatureTab] = &kTemperaturePage;
+    pages[kWeightTab] = &kWeightPage;
+    pages[kScaleToScaleTab] = &kScaleToScalePage;
+    return pages;
+}();
 
+// The pages in tab order.
 std::span<const PageDescriptor* const> ConverterPages();
-
-// The tab number of a page of the list.
-constexpr int PageNumber(const PageDescriptor& page) {
-    for (int number = 0; number < kPageCount; ++number) {
-        if (kConverterPages[static_cast<std::size_t>(number)] == &page) {
-            return number;
-        }
-    }
-    return -1;
-}

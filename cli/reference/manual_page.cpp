@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/reference/fill_template.h"
 #include "engine/named_scales.h"
+#include "engine/value_reading.h"
 
 namespace {
 
@@ -118,5 +119,6 @@ std::string ManualPage(std::string_view manualTemplate) {
     }
     return FillTemplate(manualTemplate, {{"PROJECT_VERSION", DRUBIN_PROJECT_VERSION},
                                          {"COMMANDS", commands},
-                                         {"SCALES", ScaleEntries()}});
+                                         {"SCALES", ScaleEntries()},
+                                         {"CUSTOM_RATIOS", CustomRatioRange()}});
 }

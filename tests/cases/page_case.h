@@ -20,13 +20,13 @@ struct PageCase : NamedRow {
 };
 
 // The tab numbers of the pages.
-inline constexpr int kMetricToFeetInches = PageNumber(kMetricToFeetInchesPage);
-inline constexpr int kFeetInchesToMetric = PageNumber(kFeetInchesToMetricPage);
-inline constexpr int kFullSizeToScale = PageNumber(kFullSizeToScalePage);
-inline constexpr int kScaleToFullSize = PageNumber(kScaleToFullSizePage);
-inline constexpr int kTemperature = PageNumber(kTemperaturePage);
-inline constexpr int kWeight = PageNumber(kWeightPage);
-inline constexpr int kScaleToScale = PageNumber(kScaleToScalePage);
+inline constexpr int kMetricToFeetInches = kMetricToFeetInchesTab;
+inline constexpr int kFeetInchesToMetric = kFeetInchesToMetricTab;
+inline constexpr int kFullSizeToScale = kFullSizeToScaleTab;
+inline constexpr int kScaleToFullSize = kScaleToFullSizeTab;
+inline constexpr int kTemperature = kTemperatureTab;
+inline constexpr int kWeight = kWeightTab;
+inline constexpr int kScaleToScale = kScaleToScaleTab;
 
 // The case of a table by its name; a name the table lacks is a fault of the test.
 const PageCase& CaseNamed(const std::vector<PageCase>& table, std::string_view name);

@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, AcceptedValues, ::testing::ValuesIn(kAcceptedV
 
 constexpr std::string_view kNotANumber = "is not a number, a fraction or a mixed number";
 constexpr std::string_view kOutOfRange = "lies beyond the range of numbers";
+constexpr std::string_view kRatioOutOfRange = "a custom ratio 1:R needs R from 1 to 1000";
 
 // A text the window reads as some number, which the command line refuses.
 struct RefusedValue : NamedRow {
@@ -143,10 +144,10 @@ const CustomRatio kCustomRatios[] = {
     {"Largest", "1000", ""},
     {"Decimal", " 87.1\t", ""},
     {"Exponent", "1E3", ""},
-    {"BelowOne", "0.5", kCustomRatioOutOfRange},
-    {"Zero", "0", kCustomRatioOutOfRange},
-    {"Negative", "-87", kCustomRatioOutOfRange},
-    {"AboveThousand", "1000.001", kCustomRatioOutOfRange},
+    {"BelowOne", "0.5", kRatioOutOfRange},
+    {"Zero", "0", kRatioOutOfRange},
+    {"Negative", "-87", kRatioOutOfRange},
+    {"AboveThousand", "1000.001", kRatioOutOfRange},
     {"Fraction", "87/2", kNotANumber},
     {"Letters", "HO", kNotANumber},
     {"BeyondDoubleRange", "1e400", kOutOfRange},

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
-#include "pages/converter_pages.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(Form1AccessibilityTest, EveryOptionIsARadioButtonThatShowsWhetherItIsSele
 // The scale pages deselect options from code; the state follows.
 TEST_F(Form1AccessibilityTest, ADeselectedScaleIsSpokenAsNotSelected) {
     ShowActive();
-    ClickTab(PageNumber(kFullSizeToScalePage));
+    ClickTab(kFullSizeToScaleTab);
     ClickOption("ToScale", 3);
 
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find("ToScale(7)"))->state().checked);
@@ -51,7 +51,7 @@ TEST_F(Form1AccessibilityTest, ADeselectedScaleIsSpokenAsNotSelected) {
 
 TEST_F(Form1AccessibilityTest, PressingAScaleThroughItsActionRunsItsHandler) {
     ShowActive();
-    ClickTab(PageNumber(kFullSizeToScalePage));
+    ClickTab(kFullSizeToScaleTab);
     QAccessibleActionInterface* actions =
         QAccessible::queryAccessibleInterface(Find("ToScale(2)"))->actionInterface();
     ASSERT_NE(actions, nullptr);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Form1, MenuNameTest, ::testing::ValuesIn(kMenus),
 
 TEST_F(Form1AccessibilityTest, ARelabelledLabelIsSpokenAsItNowReads) {
     ShowActive();
-    ClickTab(PageNumber(kWeightPage));
+    ClickTab(kWeightTab);
     ClickOption("Mass", 1);
 
     EXPECT_EQ(Spoken(Find("PoundsKilograms")), "Kilograms");

@@ -16,9 +16,9 @@
 
 #include "main_window/form1.h"
 #include "main_window/page_reset.h"
+#include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
-#include "pages/converter_pages.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(Form1LoadTest, FractionListHoldsNoneAndTheThirtySecondsAndShowsNoEntry) {
 
 TEST_F(Form1LoadTest, FractionListShowsNoneAfterEnteringItsPage) {
     ShowActive();
-    ClickTab(PageNumber(kFeetInchesToMetricPage));
+    ClickTab(kFeetInchesToMetricTab);
     EXPECT_EQ(Find<QComboBox>("InputFraction")->currentText(), kNoFraction);
 }
 
@@ -361,10 +361,10 @@ INSTANTIATE_TEST_SUITE_P(Form1, OutUnitsEntryTest, ::testing::ValuesIn(kOutUnits
 // shows "feet" and converts as feet.
 TEST_F(Form1LoadTest, ScaleToScalePageTakesBackTheSharedInputUnit) {
     ShowActive();
-    ClickTab(PageNumber(kFullSizeToScalePage));
+    ClickTab(kFullSizeToScaleTab);
     ClickOption("InUnits", 3);
     ASSERT_EQ(state.InUnitsChoice, 3);
-    ClickTab(PageNumber(kScaleToScalePage));
+    ClickTab(kScaleToScaleTab);
     EXPECT_EQ(state.InUnitsChoice, 1);
     EXPECT_TRUE(IsSelected("ScaleInUnits", 1));
 }

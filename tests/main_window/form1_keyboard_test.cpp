@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/scale_tables.h"
+#include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
 #include "tests/support/row_name.h"
-#include "pages/converter_pages.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_P(TabOrderTest, StopsOnceInEachGroupAtItsSelectedOption) {
 INSTANTIATE_TEST_SUITE_P(Form1, TabOrderTest, ::testing::ValuesIn(kTabOrders), RowName());
 
 TEST_F(Form1KeyboardTest, ShiftTabFromThePagesFirstBoxReachesTheTabStrip) {
-    ClickTab(PageNumber(kFullSizeToScalePage));
+    ClickTab(kFullSizeToScaleTab);
     ASSERT_EQ(FocusName(), "Input3");
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -105,7 +105,7 @@ TEST_F(Form1KeyboardTest, ShiftTabFromThePagesFirstBoxReachesTheTabStrip) {
 
 // After a scale was chosen, Tab enters the grid at that scale.
 TEST_F(Form1KeyboardTest, TabEntersTheScaleGridAtTheScaleChosenLast) {
-    ClickTab(PageNumber(kFullSizeToScalePage));
+    ClickTab(kFullSizeToScaleTab);
     ClickOption("ToScale", 2);
     ASSERT_EQ(FocusName(), "Input3");
 

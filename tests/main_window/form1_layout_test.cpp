@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "main_window/form1.h"
+#include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "platform/line_widget.h"
 #include "platform/picture_widget.h"
 #include "tests/main_window/form1_fixture.h"
-#include "pages/converter_pages.h"
 
 namespace {
 

@@ -24,8 +24,8 @@ const Command& CommandOf(const PageLayout& page) {
 }
 
 std::string Message(const ValueCheck& check) {
-    if (check.problem == kCustomRatioOutOfRange) {
-        return std::string(kCustomRatioOutOfRange);
+    if (check.problem == CustomRatioOutOfRange()) {
+        return std::string(CustomRatioOutOfRange());
     }
     return QuotedValue(check.text) + " " + std::string(check.problem);
 }
@@ -100,7 +100,7 @@ PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
         if (TrimBlanks(typed).empty()) {
             if (custom != nullptr) {
                 conversion.problems.push_back(
-                    {std::string(control), std::string(kCustomRatioOutOfRange)});
+                    {std::string(control), std::string(CustomRatioOutOfRange())});
             }
             continue;
         }
