@@ -142,6 +142,19 @@ describe('the page', () => {
     assert.notEqual(colours[0], colours[1]);
   });
 
+  test('every Convert button carries the window\'s caption and control name', async () => {
+    await session.load();
+    const buttons = await session.page.$$eval('button.convert', (found) =>
+      found.map((button) => [button.textContent, button.dataset.control]));
+    const converters = await session.page.$$eval('[data-page]', (entries) =>
+      new Set(entries.map((entry) => entry.dataset.page)).size);
+    assert.equal(buttons.length, converters);
+    for (const [caption, control] of buttons) {
+      assert.equal(caption, 'Convert', control);
+      assert.match(control, /^BtnConvert\d?$/);
+    }
+  });
+
   test('each converter has its own link', async () => {
     await session.load();
     const links = await session.page.$$eval('[data-page]', (entries) =>

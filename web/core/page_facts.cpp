@@ -173,6 +173,7 @@ std::string PageJson(std::size_t index) {
         .add("groups", groups.done())
         .add("notes", notes.done())
         .text("convert", descriptor.convert.button)
+        .text("convertCaption", ShownCaption(page.control(descriptor.convert.button)->caption))
         .add("result", Object()
                            .text("control", descriptor.common.resultBox)
                            .text("spoken", descriptor.common.resultName)

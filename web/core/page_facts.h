@@ -13,7 +13,7 @@
 // "spoken"}], "groups": [{"array", "legend", "options": [{"index",
 // "caption", "family", "spoken"}], "selected", "customBox": null or
 // {"control", "label", "spoken", "hint"}}], "notes": [{"control", "text"}],
-// "convert", "result": {"control", "spoken"}}.
+// "convert", "convertCaption", "result": {"control", "spoken"}}.
 std::string PagesJson(std::string_view versionText);
 
 // The captions of a page that follow its choices, as {"Control": "text"}.

@@ -202,7 +202,7 @@ export class ConverterView {
 
   makeOutcome() {
     const outcome = element('div', 'outcome');
-    const convert = element('button', 'convert', pageTexts.convert);
+    const convert = element('button', 'convert', this.page.convertCaption);
     convert.type = 'submit';
     convert.name = this.page.convert;
     convert.dataset.control = this.page.convert;

@@ -3,7 +3,6 @@
 export const pageTexts = {
   chooserName: 'Converters',
   chooserMenu: 'Choose a converter',
-  convert: 'Convert',
   copy: 'Copy',
   copied: 'Copied',
   copyFailed: 'Could not copy: select the result and copy it',
