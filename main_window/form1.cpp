@@ -30,6 +30,8 @@ void Form1::Connect() {
     form1.buttons("BtnClear").onClick([this](int page) { ClearPage(*window_, state_, page); });
     form1.buttons("BtnExit").onClick([this](int) { Exit(); });
     QObject::connect(form1.menuItem("MnuFileExit"), &QAction::triggered, [this] { Exit(); });
+    QObject::connect(form1.menuItem("MnuToolsSpeed"), &QAction::triggered,
+                     [this] { tools_.showSpeed(); });
     QObject::connect(form1.menuItem("MnuToolsRule"), &QAction::triggered,
                      [this] { tools_.showRule(); });
     QObject::connect(form1.menuItem("MnuHelpAbout"), &QAction::triggered, [this] { ShowAbout(); });

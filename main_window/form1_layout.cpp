@@ -28,6 +28,7 @@ constexpr std::array kMenuRows{
     Menu("MnuFile", "&File"),
     MenuItem("MnuFileExit", "MnuFile", "E&xit"),
     Menu("MnuTools", "&Tools"),
+    MenuItem("MnuToolsSpeed", "MnuTools", "Scale &Speed..."),
     MenuItem("MnuToolsRule", "MnuTools", "Scale &Rule..."),
     Menu("MnuHelp", "&Help"),
     MenuItem("MnuHelpAbout", "MnuHelp", "&About this Drubin Converter..."),

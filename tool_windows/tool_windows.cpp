@@ -1,6 +1,7 @@
 #include "tool_windows/tool_windows.h"
 
 #include "tool_windows/rule_window.h"
+#include "tool_windows/speed_window.h"
 
 namespace tool_windows {
 
@@ -13,6 +14,14 @@ RuleWindow& ToolWindows::showRule() {
     }
     rule_->show();
     return *rule_;
+}
+
+SpeedWindow& ToolWindows::showSpeed() {
+    if (!speed_) {
+        speed_ = std::make_unique<SpeedWindow>();
+    }
+    speed_->show();
+    return *speed_;
 }
 
 }  // namespace tool_windows

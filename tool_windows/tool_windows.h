@@ -5,6 +5,7 @@
 namespace tool_windows {
 
 class RuleWindow;
+class SpeedWindow;
 
 // The tool windows of the main window's Tools menu. Each is made when it is
 // first asked for, so that they cost nothing at start, and kept, choices and
@@ -18,9 +19,11 @@ class ToolWindows {
 
     // Shows the window, made now if needed, and brings it to the front.
     RuleWindow& showRule();
+    SpeedWindow& showSpeed();
 
   private:
     std::unique_ptr<RuleWindow> rule_;
+    std::unique_ptr<SpeedWindow> speed_;
 };
 
 }  // namespace tool_windows

@@ -146,7 +146,7 @@ struct MenuRow {
 
 const MenuRow kMenus[] = {
     {"MnuFile", "File", {"Exit"}},
-    {"MnuTools", "Tools", {"Scale Rule..."}},
+    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule..."}},
     {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 

@@ -496,7 +496,9 @@ struct MenuRow {
 
 const MenuRow kMenus[] = {
     {"MnuFile", "&File", {{"MnuFileExit", "E&xit"}}},
-    {"MnuTools", "&Tools", {{"MnuToolsRule", "Scale &Rule..."}}},
+    {"MnuTools",
+     "&Tools",
+     {{"MnuToolsSpeed", "Scale &Speed..."}, {"MnuToolsRule", "Scale &Rule..."}}},
     {"MnuHelp", "&Help", {{"MnuHelpAbout", "&About this Drubin Converter..."}}},
 };
 
