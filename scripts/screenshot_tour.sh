@@ -131,6 +131,19 @@ open_tool() {
     sleep 0.3
 }
 
+# The scale speed of a timed run: 3 feet in 10.4 seconds at OO. The distance
+# box has the keyboard, Tab leads to the units, the scale and the seconds.
+open_tool s '^Scale Speed$'
+typed 3
+keys Tab Tab ctrl+a
+typed OO
+keys Tab
+typed 10.4
+keys Return
+sleep 0.3
+photograph "$tool" scale-speed
+keys Escape
+
 # The scale rule of O scale in metres, on A4 turned landscape: the scale box
 # has the keyboard, Tab leads to the units and on to the orientation.
 open_tool r '^Scale Rule$'

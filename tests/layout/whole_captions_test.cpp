@@ -35,6 +35,7 @@
 #include "shell/startup/splash.h"
 #include "tests/main_window/form1_fixture.h"
 #include "tool_windows/rule_window.h"
+#include "tool_windows/speed_window.h"
 
 namespace {
 
@@ -296,21 +297,36 @@ TEST_F(WholeCaptions, AboutBox) {
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
-// The rule window with each of its options chosen, and with the longest
+// A tool window with each of its options chosen, and with the longest
 // message a scale can get: the choices of a family name.
-TEST_F(WholeCaptions, RuleWindow) {
-    tool_windows::RuleWindow rule;
-    rule.show();
-    QWidget* window = rule.window().widget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+Faults ToolWindowFaults(platform::Window& tool) {
+    QWidget* window = tool.widget();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        ADD_FAILURE() << "the window was not shown";
+        return {};
+    }
     Faults faults = CaptionFaults(window);
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
         option->click();
         faults.merge(CaptionFaults(window));
     }
-    rule.window().dropDownList("cboScale")->setEditText("G");
+    tool.dropDownList("cboScale")->setEditText("G");
     faults.merge(CaptionFaults(window));
     faults.merge(FramingFaults(window));
+    return faults;
+}
+
+TEST_F(WholeCaptions, RuleWindow) {
+    tool_windows::RuleWindow rule;
+    rule.show();
+    const Faults faults = ToolWindowFaults(rule.window());
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
+TEST_F(WholeCaptions, SpeedWindow) {
+    tool_windows::SpeedWindow speed;
+    speed.show();
+    const Faults faults = ToolWindowFaults(speed.window());
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
