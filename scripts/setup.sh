@@ -10,7 +10,7 @@
 #   web       build the browser page with emscripten, check its core under node
 #             and serve it
 # The test purpose also makes the comma-decimal locale the locale test needs,
-# and installs the npm packages of web/package.json that the browser tests use.
+# and installs the npm packages of tests/web/package.json that the browser tests use.
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
@@ -98,11 +98,12 @@ if $needs_locale && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   locale-gen >/dev/null
 fi
 
-# The browser tests' npm packages, at the versions web/package-lock.json locks,
-# installed again only when the lock file has changed since.
-web=$(cd "$(dirname "$0")/../web" && pwd)
-if $needs_npm_packages && ! cmp -s "$web/package-lock.json" "$web/node_modules/.installed-lock.json"; then
-  echo "Installing the npm packages of web/package-lock.json"
-  npm ci --prefix "$web" --ignore-scripts --no-audit --no-fund --loglevel=error
-  cp "$web/package-lock.json" "$web/node_modules/.installed-lock.json"
+# The browser tests' npm packages, at the versions tests/web/package-lock.json
+# locks, installed again only when the lock file has changed since. They stay
+# beside the tests: the page itself needs nothing from outside web/.
+web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+if $needs_npm_packages && ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
+  echo "Installing the npm packages of tests/web/package-lock.json"
+  npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
+  cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
 fi

@@ -7,8 +7,8 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-// The test packages are those of web/package.json, installed by npm ci into web/node_modules.
-export const requireTestPackage = createRequire(new URL('../../web/package.json', import.meta.url));
+// The test packages are those of tests/web/package.json, installed by npm ci into tests/web/node_modules.
+export const requireTestPackage = createRequire(new URL('./package.json', import.meta.url));
 const puppeteer = requireTestPackage('puppeteer-core');
 
 export const chromiumPath = process.env.DRUBIN_CHROMIUM ?? '/usr/bin/chromium';
