@@ -32,17 +32,11 @@ constexpr std::array kControls{
     PlainFrame(kSheetArea, {}, {3900, 120, 9180, 8760}),
 };
 
-constexpr platform::WindowSpec RuleWindow() {
-    platform::WindowSpec window;
-    window.name = "frmScaleRule";
-    window.caption = "Scale Rule";
-    window.clientWidth = 13200;
-    window.clientHeight = 9000;
-    window.controls = kControls;
-    return window;
-}
-
-constexpr platform::WindowSpec kRuleWindow = RuleWindow();
+constexpr platform::WindowSpec kRuleWindow{.name = "frmScaleRule",
+                                           .caption = "Scale Rule",
+                                           .clientWidth = 13200,
+                                           .clientHeight = 9000,
+                                           .controls = kControls};
 
 }  // namespace
 

@@ -73,17 +73,11 @@ constexpr std::array kControls{
     CloseButton({6180, 7080, 1500, 375}),
 };
 
-constexpr platform::WindowSpec SpeedWindow() {
-    platform::WindowSpec window;
-    window.name = "frmScaleSpeed";
-    window.caption = "Scale Speed";
-    window.clientWidth = 7800;
-    window.clientHeight = 7575;
-    window.controls = kControls;
-    return window;
-}
-
-constexpr platform::WindowSpec kSpeedWindow = SpeedWindow();
+constexpr platform::WindowSpec kSpeedWindow{.name = "frmScaleSpeed",
+                                            .caption = "Scale Speed",
+                                            .clientWidth = 7800,
+                                            .clientHeight = 7575,
+                                            .controls = kControls};
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "tests/cli/converter_run.h"
 #include "tests/support/row_name.h"
+#include "tests/support/sheet_measuring.h"
 #include "tools/rule/rule_sheet.h"
 
 // The rule sheet as a user prints it: drubin-convert writes the PDF or the
@@ -14,12 +14,9 @@
 // bars and the numbered ticks of the first rule are measured on the pixels.
 namespace {
 
-constexpr double kDotsPerInch = 600;
-constexpr double kPixelsPerMm = kDotsPerInch / 25.4;
-constexpr double kTolerance = 0.1;  // mm
+constexpr double kPixelsPerMm = kMeasuringDotsPerInch / 25.4;
 // The calibration bars and the first rule lie within the sheet's upper 150 mm.
 constexpr double kRasterHeight = 150;
-constexpr int kDark = 128;
 
 enum class Format { Pdf, Svg };
 
@@ -55,7 +52,7 @@ QImage Rasterized(const PrintCase& row, const TemporaryFolder& folder) {
     EXPECT_EQ(written.status, 0) << written.err;
     const int width = static_cast<int>(std::lround(210 * kPixelsPerMm));
     const int height = static_cast<int>(std::lround(kRasterHeight * kPixelsPerMm));
-    const std::string dpi = std::to_string(static_cast<int>(kDotsPerInch));
+    const std::string dpi = std::to_string(static_cast<int>(kMeasuringDotsPerInch));
     const ConverterRun rasterized =
         pdf ? RunProgram("/usr/bin/pdftoppm",
                          {"-r", dpi, "-x", "0", "-y", "0", "-W", std::to_string(width), "-H",
@@ -69,33 +66,6 @@ QImage Rasterized(const PrintCase& row, const TemporaryFolder& folder) {
     return QImage(QString::fromStdString(raster)).convertToFormat(QImage::Format_Grayscale8);
 }
 
-bool IsDark(const QImage& image, int x, int y) {
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-           image.constScanLine(y)[x] < kDark;
-}
-
-int Pixel(double mm) {
-    return static_cast<int>(std::floor(mm * kPixelsPerMm));
-}
-
-// The dark runs of pixels along a row or a column, from `from` to `to` mm,
-// each as its first and one past its last position in mm.
-std::vector<std::pair<double, double>> DarkRuns(const QImage& image, bool alongRow, double at,
-                                                double from, double to) {
-    std::vector<std::pair<double, double>> runs;
-    int start = -1;
-    for (int i = Pixel(from); i <= Pixel(to) + 1; ++i) {
-        const bool dark = alongRow ? IsDark(image, i, Pixel(at)) : IsDark(image, Pixel(at), i);
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            runs.emplace_back(start / kPixelsPerMm, i / kPixelsPerMm);
-            start = -1;
-        }
-    }
-    return runs;
-}
-
 class RulePrintTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(RulePrintTest, BarsAndNumberedTicksMeasureRight) {
@@ -105,30 +75,9 @@ TEST_P(RulePrintTest, BarsAndNumberedTicksMeasureRight) {
     ASSERT_FALSE(image.isNull());
     const RuleSheet sheet = LayOutRuleSheet({row.ratio, "", row.units, Paper::A4, false});
 
-    for (const CalibrationBar& bar : sheet.bars) {
-        const SheetBox& box = bar.box;
-        const auto runs =
-            bar.vertical
-                ? DarkRuns(image, false, box.x + box.width / 2, box.y - 1, box.y + box.height + 1)
-                : DarkRuns(image, true, box.y + box.height / 2, box.x - 1, box.x + box.width + 1);
-        ASSERT_EQ(runs.size(), 1U) << bar.length << (bar.vertical ? " vertical" : "");
-        EXPECT_NEAR(runs[0].second - runs[0].first, bar.length, kTolerance)
-            << (bar.vertical ? "vertical" : "horizontal");
-    }
-
-    // Only the numbered ticks reach below the longest of the others.
-    const RuleBand& rule = sheet.rules.front();
-    const double mmPerMajor =
-        rule.unitsPerMajor * (row.units == RuleUnits::Feet ? 304.8 : 1000) / row.ratio;
-    const auto ticks =
-        DarkRuns(image, true, rule.top + rule.majorTickLength - 0.5, rule.left - 1, rule.right + 1);
-    ASSERT_EQ(
-        ticks.size(),
-        static_cast<std::size_t>(std::floor((rule.right - rule.left) / mmPerMajor + 1e-9)) + 1);
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
-        const double middle = (ticks[k].first + ticks[k].second) / 2;
-        EXPECT_NEAR(middle, rule.left + k * mmPerMajor, kTolerance) << "tick " << k;
-    }
+    const double mmPerMajor = sheet.rules.front().unitsPerMajor *
+                              (row.units == RuleUnits::Feet ? 304.8 : 1000) / row.ratio;
+    ExpectBarsAndNumberedTicksMeasureTrue(image, sheet, mmPerMajor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, RulePrintTest, ::testing::ValuesIn(kCases), RowName());

@@ -17,14 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/named_scales.h"
 #include "platform/services.h"
 #include "tests/support/row_name.h"
+#include "tests/support/sheet_measuring.h"
 #include "tool_windows/rule_window.h"
 #include "tool_windows/sheet_output.h"
 #include "tool_windows/sheet_printing.h"
@@ -34,10 +33,7 @@ extern "C" const tool_windows::SheetOutput* DrubinSheetOutput();
 
 namespace {
 
-constexpr double kDotsPerInch = 600;
-constexpr double kPixelsPerMm = kDotsPerInch / 25.4;
-constexpr double kTolerance = 0.1;  // mm
-constexpr int kDark = 128;
+constexpr double kPixelsPerMm = kMeasuringDotsPerInch / 25.4;
 
 class RuleWindowTest : public ::testing::Test {
   protected:
@@ -241,39 +237,14 @@ TEST_F(RuleWindowTest, SaveAsTakesTheEndingOfTheChosenFilter) {
 QImage Rasterized(const QString& pdf, const QString& stem) {
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(kDotsPerInch), QStringLiteral("-gray"),
-                    QStringLiteral("-singlefile"), pdf, stem});
+                   {QStringLiteral("-r"), QString::number(kMeasuringDotsPerInch),
+                    QStringLiteral("-gray"), QStringLiteral("-singlefile"), pdf, stem});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) {
         return {};
     }
     // A whole sheet at 600 dpi is more than Qt reads by default.
     QImageReader::setAllocationLimit(512);
     return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
-}
-
-// The dark stretches of the line across the image at `at` mm (a row, or a
-// column when `down`), between `from` and `to` mm: their starts and ends in mm.
-std::vector<std::pair<double, double>> DarkStretches(const QImage& image, bool down, double at,
-                                                     double from, double to) {
-    const auto dark = [&](int along) {
-        const int across = static_cast<int>(std::floor(at * kPixelsPerMm));
-        const int x = down ? across : along;
-        const int y = down ? along : across;
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-               image.constScanLine(y)[x] < kDark;
-    };
-    std::vector<std::pair<double, double>> stretches;
-    const int last = static_cast<int>(std::ceil(to * kPixelsPerMm));
-    int start = -1;
-    for (int along = static_cast<int>(std::floor(from * kPixelsPerMm)); along <= last; ++along) {
-        if (dark(along) && start < 0) {
-            start = along;
-        } else if (!dark(along) && start >= 0) {
-            stretches.emplace_back(start / kPixelsPerMm, along / kPixelsPerMm);
-            start = -1;
-        }
-    }
-    return stretches;
 }
 
 struct PrintCase : NamedRow {
@@ -308,31 +279,9 @@ TEST_P(RulePrintTest, PrintedBarsAndNumberedTicksMeasureTrue) {
     EXPECT_NEAR(image.height() / kPixelsPerMm, sheet.height, 0.2);
 
     ASSERT_EQ(sheet.bars.size(), 4U);
-    for (const CalibrationBar& bar : sheet.bars) {
-        const SheetBox& box = bar.box;
-        const auto stretches = bar.vertical ? DarkStretches(image, true, box.x + box.width / 2,
-                                                            box.y - 1, box.y + box.height + 1)
-                                            : DarkStretches(image, false, box.y + box.height / 2,
-                                                            box.x - 1, box.x + box.width + 1);
-        ASSERT_EQ(stretches.size(), 1U) << bar.length << (bar.vertical ? " down" : " across");
-        EXPECT_NEAR(stretches[0].second - stretches[0].first, bar.length, kTolerance)
-            << bar.length << (bar.vertical ? " down" : " across");
-    }
-
-    // Only the numbered ticks reach below the longest of the others.
-    const RuleBand& band = sheet.rules.front();
-    const double mmPerMajor =
-        band.unitsPerMajor * row.mmPerUnit / ReadScaleName(row.scale.toStdString()).ratio;
-    const auto ticks = DarkStretches(image, false, band.top + band.majorTickLength - 0.5,
-                                     band.left - 1, band.right + 1);
-    ASSERT_EQ(
-        ticks.size(),
-        static_cast<std::size_t>(std::floor((band.right - band.left) / mmPerMajor + 1e-9)) + 1);
-    for (std::size_t k = 0; k < ticks.size(); ++k) {
-        const double middle = (ticks[k].first + ticks[k].second) / 2;
-        EXPECT_NEAR(middle, band.left + static_cast<double>(k) * mmPerMajor, kTolerance)
-            << "tick " << k;
-    }
+    const double mmPerMajor = sheet.rules.front().unitsPerMajor * row.mmPerUnit /
+                              ReadScaleName(row.scale.toStdString()).ratio;
+    ExpectBarsAndNumberedTicksMeasureTrue(image, sheet, mmPerMajor);
 }
 
 INSTANTIATE_TEST_SUITE_P(RuleWindow, RulePrintTest, ::testing::ValuesIn(kPrints), RowName());

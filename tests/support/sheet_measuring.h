@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+#include "tools/rule/rule_sheet.h"
+
+// A rule sheet as a user gets it on paper: rasterized at 600 dpi in grey
+// (its top left corner at the image's), measured against its geometry.
+
+inline constexpr double kMeasuringDotsPerInch = 600;
+
+// Every calibration bar measures its length, and the numbered ticks of the
+// first rule lie `mmPerMajor` apart from its left end, each within 0.1 mm.
+void ExpectBarsAndNumberedTicksMeasureTrue(const QImage& image, const RuleSheet& sheet,
+                                           double mmPerMajor);
