@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/tool_commands.h"
+#include "engine/named_scales.h"
 #include "engine/scale_tables.h"
 #include "pages/arithmetic/feet_inches_to_metric.h"
 #include "pages/arithmetic/full_size_to_scale.h"
@@ -105,7 +106,7 @@ constexpr std::array kWeightOptions{
 constexpr std::array<OptionValue, 5> kDistanceUnitNames{
     {{"ft", 0}, {"in", 1}, {"mm", 2}, {"cm", 3}, {"m", 4}}};
 constexpr std::array<OptionValue, 2> kSpeedUnitNames{{{"mph", 0}, {"kmh", 1}}};
-constexpr std::array<OptionValue, 1> kToolScale{{{"HO", 0}}};
+constexpr std::array<OptionValue, 1> kToolScale{{{kFirstScaleChoice, 0}}};
 constexpr std::array<OptionValue, 2> kRuleUnitNames{{{"feet", 0}, {"metres", 1}}};
 constexpr std::array<OptionValue, 2> kPaperNames{{{"a4", 0}, {"letter", 1}}};
 constexpr std::array<OptionValue, 2> kLandscapeSwitch{{{"portrait", 0}, {"landscape", 1}}};

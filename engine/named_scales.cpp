@@ -125,3 +125,21 @@ std::string ScaleNamesList() {
     }
     return names;
 }
+
+std::string ScaleMeaning(const ScaleNameReading& scale, std::string_view typed) {
+    if (!scale.problem.empty()) {
+        return "scale \"" + std::string(typed) + "\": " + scale.problem;
+    }
+    if (scale.name.empty()) {
+        return RatioText(scale.ratio);
+    }
+    const auto scales = NamedScales();
+    const auto row = std::find_if(scales.begin(), scales.end(), [&scale](const NamedScale& named) {
+        return named.name == scale.name;
+    });
+    std::string meaning = std::string(scale.name) + " is " + RatioText(scale.ratio);
+    if (row != scales.end() && !row->standard.empty()) {
+        meaning.append(", ").append(row->standard);
+    }
+    return meaning;
+}

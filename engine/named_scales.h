@@ -33,5 +33,12 @@ ScaleNameReading ReadScaleName(std::string_view text);
 // The ratio as the window's options write it: "1:87.1", "1:45".
 std::string RatioText(double ratio);
 
+// The scale a tool starts with, and the command line's default.
+inline constexpr std::string_view kFirstScaleChoice = "HO";
+
+// What the scale a user typed is ("HO is 1:87.1, NMRA S-1.2", "1:100"), or
+// why it names none ("scale \"G\": ...").
+std::string ScaleMeaning(const ScaleNameReading& scale, std::string_view typed);
+
 // The names, for help texts: "Z, N, N-UK, ..., G-29".
 std::string ScaleNamesList();

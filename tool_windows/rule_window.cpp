@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <string>
 
-#include "engine/named_scales.h"
 #include "platform/label_caption.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -16,6 +15,7 @@
 #include "tool_windows/scale_choice.h"
 #include "tool_windows/sheet_view.h"
 #include "tools/rule/files/svg_file.h"
+#include "tools/rule/rule_form.h"
 
 namespace tool_windows {
 namespace {
@@ -47,6 +47,11 @@ std::optional<std::string> SheetFileContents(const RuleSheet& sheet, const QStri
         problem = QStringLiteral("The PDF document could not be made.");
     }
     return pdf;
+}
+
+// The Index chosen in a group of two options.
+int SecondChosen(const platform::OptionArray& options) {
+    return options.isSelected(1) ? 1 : 0;
 }
 
 }  // namespace
@@ -82,20 +87,13 @@ void RuleWindow::connectControls() {
 }
 
 void RuleWindow::layOut() {
-    const ScaleChoice scale = ReadScaleChoice(*window_.dropDownList("cboScale"));
-    platform::SetLabelCaption(window_.label("lblScaleMeaning"), scale.meaning);
-    if (scale.reading.ratio <= 0) {
-        sheet_.reset();
-    } else {
-        RuleOptions options;
-        options.ratio = scale.reading.ratio;
-        options.scaleName = scale.reading.name;
-        options.units =
-            window_.options("optUnits").isSelected(1) ? RuleUnits::Metres : RuleUnits::Feet;
-        options.paper = window_.options("optPaper").isSelected(1) ? Paper::Letter : Paper::A4;
-        options.landscape = window_.options("optOrientation").isSelected(1);
-        sheet_ = LayOutRuleSheet(options);
-    }
+    const std::string scale =
+        platform::ToStdString(window_.dropDownList("cboScale")->currentText());
+    RuleFormSheet shown = SheetOfForm({scale, SecondChosen(window_.options("optUnits")),
+                                       SecondChosen(window_.options("optPaper")),
+                                       SecondChosen(window_.options("optOrientation"))});
+    platform::SetLabelCaption(window_.label("lblScaleMeaning"), platform::ToQString(shown.meaning));
+    sheet_ = std::move(shown.sheet);
     view_->setSheet(sheet_.value_or(RuleSheet{}));
     window_.button("cmdSave")->setEnabled(sheet_.has_value());
     window_.button("cmdPrint")->setEnabled(sheet_.has_value());

@@ -11,23 +11,18 @@
 #include "platform/qt_text.h"
 #include "tool_windows/scale_choice.h"
 #include "tool_windows/speed_layout.h"
-#include "tools/speed/scale_speed.h"
+#include "tools/speed/speed_question.h"
 
 namespace tool_windows {
 namespace {
 
-enum Question { kMeasured = 0, kWanted = 1, kTable = 2 };
-
-// The lines of an answer, or its problem.
-QString Shown(const std::vector<std::string>& lines, const std::string& problem) {
-    if (!problem.empty()) {
-        return platform::ToQString(problem);
+SpeedQuestion Asked(const platform::OptionArray& questions) {
+    for (const SpeedQuestion question : {SpeedQuestion::Wanted, SpeedQuestion::Table}) {
+        if (questions.isSelected(static_cast<int>(question))) {
+            return question;
+        }
     }
-    QStringList shown;
-    for (const std::string& line : lines) {
-        shown << platform::ToQString(line);
-    }
-    return shown.join(QLatin1Char('\n'));
+    return SpeedQuestion::Measured;
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ QString Shown(const std::vector<std::string>& lines, const std::string& problem)
 SpeedWindow::SpeedWindow() : window_(SpeedLayout()) {
     FillScaleChoices(*window_.dropDownList("cboScale"));
     connectControls();
-    askedFor(kMeasured);
+    askedFor(SpeedQuestion::Measured);
 }
 
 void SpeedWindow::show() {
@@ -44,7 +39,9 @@ void SpeedWindow::show() {
 }
 
 void SpeedWindow::connectControls() {
-    window_.options("optQuestion").onClick([this](int question) { askedFor(question); });
+    window_.options("optQuestion").onClick([this](int question) {
+        askedFor(static_cast<SpeedQuestion>(question));
+    });
     QComboBox* scale = window_.dropDownList("cboScale");
     QObject::connect(scale, &QComboBox::editTextChanged, &connections_, [this, scale] {
         platform::SetLabelCaption(window_.label("lblScaleMeaning"),
@@ -58,45 +55,36 @@ void SpeedWindow::connectControls() {
 }
 
 // Only what the question reads can be typed or chosen.
-void SpeedWindow::askedFor(int question) {
-    window_.textBox("txtSeconds")->setEnabled(question == kMeasured);
-    window_.label("lblSeconds")->setEnabled(question == kMeasured);
-    window_.textBox("txtSpeed")->setEnabled(question == kWanted);
-    window_.label("lblSpeed")->setEnabled(question == kWanted);
-    window_.control("fraSpeedUnit")->setEnabled(question != kMeasured);
+void SpeedWindow::askedFor(SpeedQuestion question) {
+    const SpeedQuestionReads reads = ReadsOf(question);
+    window_.textBox("txtSeconds")->setEnabled(reads.seconds);
+    window_.label("lblSeconds")->setEnabled(reads.seconds);
+    window_.textBox("txtSpeed")->setEnabled(reads.speed);
+    window_.label("lblSpeed")->setEnabled(reads.speed);
+    window_.control("fraSpeedUnit")->setEnabled(reads.speedUnit);
     static_cast<QPlainTextEdit*>(window_.control("txtResult"))->clear();
 }
 
 void SpeedWindow::compute() {
-    auto* result = static_cast<QPlainTextEdit*>(window_.control("txtResult"));
-    const ScaleChoice scale = ReadScaleChoice(*window_.dropDownList("cboScale"));
-    if (scale.reading.ratio <= 0) {
-        result->setPlainText(scale.meaning);
-        return;
-    }
-    const std::string distanceText = platform::ToStdString(window_.textBox("txtDistance")->text());
-    ModelDistance distance;
-    distance.text = distanceText;
-    distance.ratio = scale.reading.ratio;
+    const std::string scale =
+        platform::ToStdString(window_.dropDownList("cboScale")->currentText());
+    const std::string distance = platform::ToStdString(window_.textBox("txtDistance")->text());
+    const std::string seconds = platform::ToStdString(window_.textBox("txtSeconds")->text());
+    const std::string speed = platform::ToStdString(window_.textBox("txtSpeed")->text());
+    SpeedForm form{Asked(window_.options("optQuestion")),
+                   scale,
+                   distance,
+                   kFeet,
+                   seconds,
+                   speed,
+                   window_.options("optSpeedUnit").isSelected(1) ? SpeedUnit::Kmh : SpeedUnit::Mph};
     for (std::size_t unit = 0; unit < kDistanceUnits.size(); ++unit) {
         if (window_.options("optUnit").isSelected(static_cast<int>(unit))) {
-            distance.unit = unit;
+            form.distanceUnit = unit;
         }
     }
-    const SpeedUnit speedUnit =
-        window_.options("optSpeedUnit").isSelected(1) ? SpeedUnit::Kmh : SpeedUnit::Mph;
-    platform::OptionArray& questions = window_.options("optQuestion");
-    if (questions.isSelected(kTable)) {
-        const TimingTable table = TimingTableFor(distance, speedUnit);
-        result->setPlainText(Shown(table.lines, table.problem));
-        return;
-    }
-    const SpeedAnswer answer =
-        questions.isSelected(kWanted)
-            ? SecondsAtSpeed(distance, platform::ToStdString(window_.textBox("txtSpeed")->text()),
-                             speedUnit)
-            : MeasuredSpeed(distance, platform::ToStdString(window_.textBox("txtSeconds")->text()));
-    result->setPlainText(Shown({answer.text}, answer.problem));
+    static_cast<QPlainTextEdit*>(window_.control("txtResult"))
+        ->setPlainText(platform::ToQString(AnswerSpeedForm(form)));
 }
 
 }  // namespace tool_windows

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "platform/window.h"
+#include "tools/speed/speed_question.h"
 
 namespace tool_windows {
 
@@ -18,7 +19,7 @@ class SpeedWindow {
 
   private:
     void connectControls();
-    void askedFor(int question);
+    void askedFor(SpeedQuestion question);
     void compute();
 
     platform::Window window_;
