@@ -1,12 +1,20 @@
 #include "web/core/core_api.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
+#include "engine/named_scales.h"
+#include "engine/number_text.h"
 #include "pages/converter_pages.h"
+#include "tools/rule/files/pdf_file.h"
+#include "tools/rule/files/svg_file.h"
+#include "tools/rule/rule_form.h"
+#include "tools/speed/speed_question.h"
 #include "web/core/json_text.h"
 #include "web/core/page_conversion.h"
 #include "web/core/page_facts.h"
+#include "web/core/tool_forms.h"
 
 namespace {
 
@@ -27,6 +35,26 @@ std::string ConversionJson(const PageConversion& conversion) {
 
 std::string Refusal(std::string reason) {
     return ConversionJson({{}, {}, std::move(reason)});
+}
+
+// A member of a flat object: its text, or its whole number; none when it is
+// missing or of the other kind.
+std::string MemberText(const FlatObject& object, std::string_view name) {
+    const auto member = object.find(name);
+    const std::string* text =
+        member != object.end() ? std::get_if<std::string>(&member->second) : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+long long MemberNumber(const FlatObject& object, std::string_view name) {
+    const auto member = object.find(name);
+    const long long* number =
+        member != object.end() ? std::get_if<long long>(&member->second) : nullptr;
+    return number != nullptr ? *number : 0;
+}
+
+int ChosenIndex(const FlatObject& object, std::string_view name) {
+    return static_cast<int>(std::clamp(MemberNumber(object, name), 0LL, 1000LL));
 }
 
 }  // namespace
@@ -63,4 +91,64 @@ std::string ConvertCall(int page, std::string_view choicesJson, std::string_view
         return Refusal(*why);
     }
     return ConversionJson(ConvertOnPage(layout, std::get<Globals>(choices), *texts));
+}
+
+std::string ToolsCall() {
+    static const std::string tools = ToolsJson();
+    return tools;
+}
+
+std::string ScaleMeaningCall(std::string_view typed) {
+    return JsonObject().text("meaning", ScaleMeaning(ReadScaleName(typed), typed)).done();
+}
+
+std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson) {
+    const std::optional<FlatObject> choices = ReadFlatObject(choicesJson);
+    const std::optional<FlatObject> texts = ReadFlatObject(textsJson);
+    if (!choices || !texts) {
+        return JsonObject()
+            .text("answer", "the choices and the texts must each be one JSON object")
+            .done();
+    }
+    const std::string scale = MemberText(*texts, "cboScale");
+    const std::string distance = MemberText(*texts, "txtDistance");
+    const std::string seconds = MemberText(*texts, "txtSeconds");
+    const std::string speed = MemberText(*texts, "txtSpeed");
+    const int question = ChosenIndex(*choices, "optQuestion");
+    const auto unit = static_cast<std::size_t>(ChosenIndex(*choices, "optUnit"));
+    const SpeedForm form{
+        question == 1   ? SpeedQuestion::Wanted
+        : question == 2 ? SpeedQuestion::Table
+                        : SpeedQuestion::Measured,
+        scale,
+        distance,
+        unit < kDistanceUnits.size() ? unit : kFeet,
+        seconds,
+        speed,
+        ChosenIndex(*choices, "optSpeedUnit") == 1 ? SpeedUnit::Kmh : SpeedUnit::Mph};
+    return JsonObject().text("answer", AnswerSpeedForm(form)).done();
+}
+
+std::string RuleCall(std::string_view choicesJson, std::string_view scale) {
+    const FlatObject choices = ReadFlatObject(choicesJson).value_or(FlatObject{});
+    const RuleFormSheet shown =
+        SheetOfForm({scale, ChosenIndex(choices, "optUnits"), ChosenIndex(choices, "optPaper"),
+                     ChosenIndex(choices, "optOrientation")});
+    JsonList json = JsonObject();
+    json.text("meaning", shown.meaning);
+    if (!shown.sheet) {
+        return json.text("title", "")
+            .text("width", "")
+            .text("height", "")
+            .text("svg", "")
+            .text("pdf", "")
+            .done();
+    }
+    const RuleSheet& sheet = *shown.sheet;
+    return json.text("title", sheet.title)
+        .text("width", NumberText(sheet.width))
+        .text("height", NumberText(sheet.height))
+        .text("svg", SheetSvg(sheet))
+        .text("pdf", SheetPdf(sheet).value_or(""))
+        .done();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The three calls of the browser page into the core, JSON text in and out.
+// The calls of the browser page into the core, JSON text in and out.
 // A call with a page or JSON it cannot use gives no result and says why in
 // "reason", never a number.
 
@@ -18,3 +18,19 @@ std::string CaptionsCall(int page, std::string_view choicesJson);
 // {"Control": "text"}: {"result": "...", "problems": [{"control", "message"}],
 // "reason": "..."} (see PageConversion).
 std::string ConvertCall(int page, std::string_view choicesJson, std::string_view textsJson);
+
+// The modeller's tools' forms, as ToolsJson writes them.
+std::string ToolsCall();
+
+// What a scale typed in a tool's scale box is, or why it names none.
+std::string ScaleMeaningCall(std::string_view typed);
+
+// Scale speed with the choices {"optQuestion", "optUnit", "optSpeedUnit":
+// Index} and the texts {"cboScale", "txtDistance", "txtSeconds", "txtSpeed":
+// "text"}: {"answer": "..."}, the answer's lines or why there is none.
+std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson);
+
+// The scale rule with the choices {"optUnits", "optPaper", "optOrientation":
+// Index} for the scale typed: {"meaning", "title", "width", "height" (mm),
+// "svg", "pdf"}, the sheet's texts empty for a scale that names none.
+std::string RuleCall(std::string_view choicesJson, std::string_view scale);

@@ -279,3 +279,25 @@ std::string JsonString(std::string_view text) {
 std::optional<FlatObject> ReadFlatObject(std::string_view json) {
     return Reader(json).Object();
 }
+
+JsonList& JsonList::add(std::string_view json) {
+    text_.append(first_ ? "" : ",").append(json);
+    first_ = false;
+    return *this;
+}
+
+JsonList& JsonList::add(std::string_view name, std::string_view json) {
+    return add(JsonString(name) + ":" + std::string(json));
+}
+
+JsonList& JsonList::text(std::string_view name, std::string_view text) {
+    return add(name, JsonString(text));
+}
+
+JsonList& JsonList::number(std::string_view name, long long value) {
+    return add(name, std::to_string(value));
+}
+
+JsonList& JsonList::flag(std::string_view name, bool value) {
+    return add(name, value ? "true" : "false");
+}

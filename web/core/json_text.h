@@ -14,6 +14,32 @@
 // every control character escaped, other bytes (UTF-8) as they are.
 std::string JsonString(std::string_view text);
 
+// A JSON object or array written member by member: add() takes JSON as it is.
+class JsonList {
+  public:
+    JsonList(char open, char close) : text_(1, open), close_(close) {}
+
+    JsonList& add(std::string_view json);
+    JsonList& add(std::string_view name, std::string_view json);
+    JsonList& text(std::string_view name, std::string_view text);
+    JsonList& number(std::string_view name, long long value);
+    JsonList& flag(std::string_view name, bool value);
+
+    std::string done() const { return text_ + close_; }
+
+  private:
+    std::string text_;
+    char close_;
+    bool first_ = true;
+};
+
+inline JsonList JsonObject() {
+    return {'{', '}'};
+}
+inline JsonList JsonArray() {
+    return {'[', ']'};
+}
+
 // A member of a flat object: a text or a whole number.
 using JsonMember = std::variant<std::string, long long>;
 using FlatObject = std::map<std::string, JsonMember, std::less<>>;

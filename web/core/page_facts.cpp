@@ -14,46 +14,6 @@ namespace {
 using platform::ControlSpec;
 using platform::Kind;
 
-// A JSON object or array written member by member.
-class JsonList {
-  public:
-    JsonList(char open, char close) : text_(1, open), close_(close) {}
-
-    JsonList& add(std::string_view json) {
-        text_.append(first_ ? "" : ",").append(json);
-        first_ = false;
-        return *this;
-    }
-    JsonList& add(std::string_view name, std::string_view json) {
-        return add(JsonString(name) + ":" + std::string(json));
-    }
-    JsonList& text(std::string_view name, std::string_view text) {
-        return add(name, JsonString(text));
-    }
-    JsonList& number(std::string_view name, long long value) {
-        return add(name, std::to_string(value));
-    }
-
-    std::string done() const { return text_ + close_; }
-
-  private:
-    std::string text_;
-    char close_;
-    bool first_ = true;
-};
-
-JsonList Object() {
-    return {'{', '}'};
-}
-JsonList Array() {
-    return {'[', ']'};
-}
-
-// What a screen reader says for a control: its own name, else its caption.
-std::string Spoken(const ControlSpec& row) {
-    return ShownCaption(row.accessibleName.empty() ? row.caption : row.accessibleName);
-}
-
 bool IsCustomBox(const PageLayout& page, std::string_view box) {
     for (const std::string_view array : page.optionArrays()) {
         if (page.customBoxOf(array) == box) {
@@ -77,14 +37,14 @@ std::string LabelOf(const PageLayout& page, const ControlSpec& box,
                     std::vector<const ControlSpec*>& named) {
     const ControlSpec* label = page.labelOf(box);
     if (label == nullptr) {
-        return Spoken(box);
+        return SpokenName(box);
     }
     named.push_back(label);
     return ShownCaption(label->caption);
 }
 
 std::string FractionEntries() {
-    JsonList entries = Array();
+    JsonList entries = JsonArray();
     for (const std::string_view entry : FractionListEntries()) {
         entries.add(JsonString(entry));
     }
@@ -93,24 +53,24 @@ std::string FractionEntries() {
 
 std::string GroupJson(const PageLayout& page, std::string_view array,
                       std::vector<const ControlSpec*>& named) {
-    JsonList options = Array();
+    JsonList options = JsonArray();
     for (const int index : page.optionIndexes(array)) {
         const ControlSpec& option = *page.control(array, index);
-        options.add(Object()
+        options.add(JsonObject()
                         .number("index", index)
                         .text("caption", ShownCaption(option.caption))
                         .text("family", page.familyOf(option))
-                        .text("spoken", Spoken(option))
+                        .text("spoken", SpokenName(option))
                         .done());
     }
     std::string customBox = "null";
     if (const std::string_view box = page.customBoxOf(array); !box.empty()) {
         const ControlSpec& row = *page.control(box);
         customBox =
-            Object()
+            JsonObject()
                 .text("control", box)
                 .text("label", ShownCaption(page.control(array, kCustomScaleIndex)->caption))
-                .text("spoken", Spoken(row))
+                .text("spoken", SpokenName(row))
                 .text("hint", row.tooltip)
                 .done();
     }
@@ -120,7 +80,7 @@ std::string GroupJson(const PageLayout& page, std::string_view array,
             named.push_back(row);
         }
     }
-    return Object()
+    return JsonObject()
         .text("array", array)
         .text("legend", ShownCaption(legend))
         .add("options", options.done())
@@ -133,39 +93,39 @@ std::string PageJson(std::size_t index) {
     const PageLayout page(index);
     const PageDescriptor& descriptor = page.descriptor();
     std::vector<const ControlSpec*> named;  // the labels that name a box or a group
-    JsonList boxes = Array();
-    JsonList lists = Array();
+    JsonList boxes = JsonArray();
+    JsonList lists = JsonArray();
     for (const TextBox& text : descriptor.convert.texts) {
         const ControlSpec& row = *page.control(text.control);
         if (text.control == descriptor.common.resultBox || IsCustomBox(page, text.control)) {
             continue;
         }
-        JsonList box = Object();
+        JsonList box = JsonObject();
         box.text("control", text.control).text("label", LabelOf(page, row, named));
         if (text.source == TextSource::ListEntry) {
             lists.add(box.add("entries", FractionEntries())
                           .text("selected", kNoFractionEntry)
-                          .text("spoken", Spoken(row))
+                          .text("spoken", SpokenName(row))
                           .done());
         } else {
-            boxes.add(box.text("spoken", Spoken(row)).done());
+            boxes.add(box.text("spoken", SpokenName(row)).done());
         }
     }
-    JsonList groups = Array();
+    JsonList groups = JsonArray();
     for (const std::string_view array : page.optionArrays()) {
         groups.add(GroupJson(page, array, named));
     }
-    JsonList notes = Array();
+    JsonList notes = JsonArray();
     for (const ControlSpec* row : page.controls()) {
         if (row->kind == Kind::Label && !AmongOptions(page, *row) &&
             std::find(named.begin(), named.end(), row) == named.end()) {
-            notes.add(Object()
+            notes.add(JsonObject()
                           .text("control", row->name)
                           .text("text", ShownCaption(row->caption))
                           .done());
         }
     }
-    return Object()
+    return JsonObject()
         .number("index", static_cast<long long>(index))
         .text("tab", ShownCaption(descriptor.tabCaption))
         .add("boxes", boxes.done())
@@ -174,7 +134,7 @@ std::string PageJson(std::size_t index) {
         .add("notes", notes.done())
         .text("convert", descriptor.convert.button)
         .text("convertCaption", ShownCaption(page.control(descriptor.convert.button)->caption))
-        .add("result", Object()
+        .add("result", JsonObject()
                            .text("control", descriptor.common.resultBox)
                            .text("spoken", descriptor.common.resultName)
                            .done())
@@ -184,11 +144,11 @@ std::string PageJson(std::size_t index) {
 }  // namespace
 
 std::string PagesJson(std::string_view versionText) {
-    JsonList pages = Array();
+    JsonList pages = JsonArray();
     for (std::size_t index = 0; index < ConverterPages().size(); ++index) {
         pages.add(PageJson(index));
     }
-    return Object()
+    return JsonObject()
         .text("version", versionText)
         .text("title", Form1Layout().caption)
         .add("pages", pages.done())
@@ -196,7 +156,7 @@ std::string PagesJson(std::string_view versionText) {
 }
 
 std::string CaptionsJson(std::size_t page, const Globals& choices) {
-    JsonList captions = Object();
+    JsonList captions = JsonObject();
     for (const OptionBinding& binding : ConverterPages()[page]->options) {
         for (const CaptionRule& rule : binding.captions) {
             captions.text(rule.label, ShownCaption(rule.captionFor(choices.*binding.field)));

@@ -229,3 +229,7 @@ std::string ShownCaption(std::string_view caption) {
     }
     return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
 }
+
+std::string SpokenName(const platform::ControlSpec& row) {
+    return ShownCaption(row.accessibleName.empty() ? row.caption : row.accessibleName);
+}

@@ -62,3 +62,6 @@ class PageLayout {
 // A caption as the browser page shows it: the "&" that marks an access key
 // left out ("&&" is one "&"), and no blanks around it.
 std::string ShownCaption(std::string_view caption);
+
+// What a screen reader says for a control: its own name, else its caption.
+std::string SpokenName(const platform::ControlSpec& row);

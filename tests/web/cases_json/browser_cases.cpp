@@ -8,6 +8,8 @@
 #include "engine/scale_tables.h"
 #include "pages/converter_pages.h"
 #include "tests/cases/case_tables.h"
+#include "tests/cases/speed_cases.h"
+#include "tools/speed/scale_speed.h"
 #include "web/core/core_api.h"
 #include "web/core/page_conversion.h"
 
@@ -140,4 +142,46 @@ std::string CaseJson(const BrowserCase& browserCase) {
            ",\"problem\":" + JsonString(first.message) +
            ",\"control\":" + JsonString(first.control) +
            ",\"reason\":" + JsonString(conversion.reason) + ",\"core\":" + core + "}";
+}
+
+std::vector<SpeedFormCase> SpeedFormCases() {
+    using speed_cases::Question;
+    std::vector<SpeedFormCase> cases;
+    for (const speed_cases::SpeedCase& row : speed_cases::Cases()) {
+        const auto unit =
+            std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
+                         [&row](const DistanceUnit& known) { return known.name == row.unit; });
+        JsonList texts = JsonObject();
+        texts.text("cboScale", row.scale).text("txtDistance", row.distance);
+        if (row.question == Question::Measured) {
+            texts.text("txtSeconds", row.given);
+        } else if (row.question == Question::Wanted) {
+            texts.text("txtSpeed", row.given);
+        }
+        std::string expected = row.problem;
+        for (const std::string& line : row.lines) {
+            expected.append(expected.empty() ? "" : "\n").append(line);
+        }
+        cases.push_back({row.name,
+                         JsonObject()
+                             .number("optQuestion", static_cast<int>(row.question))
+                             .number("optUnit", unit - kDistanceUnits.begin())
+                             .number("optSpeedUnit", row.speedUnit == "kmh" ? 1 : 0)
+                             .done(),
+                         texts.done(), expected});
+    }
+    return cases;
+}
+
+std::string SpeedCasesJson() {
+    JsonList cases = JsonArray();
+    for (const SpeedFormCase& row : SpeedFormCases()) {
+        cases.add(JsonObject()
+                      .text("name", row.name)
+                      .add("choices", row.choices)
+                      .add("texts", row.texts)
+                      .text("expected", row.expected)
+                      .done());
+    }
+    return cases.done();
 }

@@ -31,3 +31,19 @@ std::vector<BrowserCase> CorpusCases(const std::vector<std::filesystem::path>& f
 // result, "problem" and "control" the first message beside a box and that
 // box, "reason" why the result is empty.
 std::string CaseJson(const BrowserCase& browserCase);
+
+// A scale speed case of the shared table as the speed tool's form is given
+// it: the choices {"optQuestion", "optUnit", "optSpeedUnit"}, the texts
+// {"cboScale", "txtDistance", "txtSeconds" or "txtSpeed"}, and the table's
+// lines, one per line, or its message.
+struct SpeedFormCase {
+    std::string name;
+    std::string choices;  // JSON
+    std::string texts;    // JSON
+    std::string expected;
+};
+
+std::vector<SpeedFormCase> SpeedFormCases();
+
+// [{"name", "choices", "texts", "expected"}]
+std::string SpeedCasesJson();

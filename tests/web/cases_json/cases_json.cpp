@@ -9,15 +9,21 @@
 // core to standard output, as one JSON array (see browser_cases.h):
 //   web_cases_json                    every case of the shared tables
 //   web_cases_json --inputs FOLDER... every line of the stored inputs there
+//   web_cases_json --speed            the scale speed cases (SpeedCasesJson)
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::vector<BrowserCase> cases;
+    if (arguments.size() == 1 && arguments.front() == "--speed") {
+        const std::string json = SpeedCasesJson() + "\n";
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (arguments.empty()) {
         cases = TableCases();
     } else if (arguments.front() == "--inputs") {
         cases = CorpusCases({arguments.begin() + 1, arguments.end()});
     } else {
-        std::fprintf(stderr, "usage: web_cases_json [--inputs FOLDER...]\n");
+        std::fprintf(stderr, "usage: web_cases_json [--inputs FOLDER... | --speed]\n");
         return 2;
     }
     std::string json = "[";
