@@ -1,5 +1,6 @@
-// axe-core's audit of every converter with a result shown, and of one with a
-// problem shown, at phone and desktop width, in light and dark: no violations.
+// axe-core's audit of every converter with a result shown, of one with a
+// problem shown, and of the tools with their answer and sheet, at phone and
+// desktop width, in light and dark: no violations.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -44,6 +45,21 @@ describe('accessibility', () => {
         for (const scheme of ['light', 'dark']) {
           await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
           assert.deepEqual(await audit(), [], `page ${row.page} showing ${row.name} in ${scheme}`);
+        }
+      }
+      // The tools: scale speed with its answer shown, the rule with its sheet.
+      await session.chooseTool('speed');
+      await session.typeInto('txtDistance', '3');
+      await session.typeInto('txtSeconds', '10.4');
+      await session.page.keyboard.press('Enter');
+      await session.page.waitForFunction(() =>
+        document.querySelector('.converter:not([hidden]) [data-control="txtResult"]').textContent !== '');
+      await session.chooseTool('rule');
+      for (const tool of ['speed', 'rule']) {
+        await session.chooseTool(tool);
+        for (const scheme of ['light', 'dark']) {
+          await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+          assert.deepEqual(await audit(), [], `the ${tool} tool in ${scheme}`);
         }
       }
     });

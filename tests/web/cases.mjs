@@ -3,12 +3,21 @@
 // the core answers natively for those choices and texts.
 import { execFileSync } from 'node:child_process';
 
-export function loadCases() {
+function dumped(...options) {
   const dumper = process.env.DRUBIN_WEB_CASES_DUMPER;
   if (!dumper) {
     throw new Error('DRUBIN_WEB_CASES_DUMPER names no web_cases_json program');
   }
-  return JSON.parse(execFileSync(dumper, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 }));
+  return JSON.parse(execFileSync(dumper, options, { encoding: 'utf8', maxBuffer: 64 * 1024 * 1024 }));
+}
+
+export function loadCases() {
+  return dumped();
+}
+
+// The scale speed cases: [{name, choices, texts, expected}].
+export function loadSpeedCases() {
+  return dumped('--speed');
 }
 
 // For each page, the first case of the tables that shows a result.

@@ -67,8 +67,10 @@ export class SiteSession {
   }
 
   // The section of the converter in front.
+  // The tab number of the converter in front; -1 while a tool is.
   async shownPage() {
-    return Number(await this.page.$eval('[data-page][aria-current="page"]', (link) => link.dataset.page));
+    const link = await this.page.$('[data-page][aria-current="page"]');
+    return link ? Number(await link.evaluate((shown) => shown.dataset.page)) : -1;
   }
 
   async chooseConverter(pageIndex) {
@@ -81,6 +83,20 @@ export class SiteSession {
     }
     await this.page.click(`[data-page="${pageIndex}"]`);
     await this.page.waitForSelector(`[data-page="${pageIndex}"][aria-current="page"]`);
+  }
+
+  // A modeller's tool by its kind ("speed", "rule"), as chosen in the row.
+  async chooseTool(tool) {
+    const chosen = `[data-tool="${tool}"][aria-current="page"]`;
+    if (await this.page.$(chosen)) {
+      return;
+    }
+    const toggle = await this.page.$('.chooser-toggle');
+    if (await toggle.isVisible()) {
+      await toggle.click();
+    }
+    await this.page.click(`[data-tool="${tool}"]`);
+    await this.page.waitForSelector(chosen);
   }
 
   // A control of the converter in front, by the name of the window's control.

@@ -1,47 +1,10 @@
+import { element, fieldLabel, named, newId, textBox } from './form_parts.js';
 import { pageTexts } from './page_texts.js';
 
 // One converter of the core's catalogue as a form: its boxes and list, its
 // option groups, Convert, the result with a copy button. Every caption, result
 // and message comes from the core; this only lays them out and passes on what
 // the user typed and chose.
-
-let uniqueNumber = 0;
-function newId(name) {
-  uniqueNumber += 1;
-  return `${name}-${uniqueNumber}`;
-}
-
-// Names a box or list by the window's control it stands for.
-function named(input, control) {
-  input.id = newId(control);
-  input.name = control;
-  input.dataset.control = control;
-  return input;
-}
-
-function element(tag, className, text) {
-  const made = document.createElement(tag);
-  if (className) {
-    made.className = className;
-  }
-  if (text !== undefined) {
-    made.textContent = text;
-  }
-  return made;
-}
-
-// A label whose visible text is the window's caption and whose spoken text
-// adds the name a screen reader gives the window's box, when that says more.
-function fieldLabel(forId, caption, spoken) {
-  const label = element('label', 'field-label');
-  label.htmlFor = forId;
-  const visible = element('span', 'caption', caption.trim());
-  label.append(visible);
-  if (spoken && spoken !== caption.trim()) {
-    label.append(element('span', 'visually-hidden', ` (${spoken})`));
-  }
-  return { label, visible };
-}
 
 export class ConverterView {
   // page: one entry of the core's pages(); choices: { array: index } to start
@@ -83,7 +46,7 @@ export class ConverterView {
   makeEntries() {
     const entries = element('div', 'entries');
     for (const box of this.page.boxes) {
-      entries.append(this.makeField(box, this.makeTextBox(box)));
+      entries.append(this.makeField(box, textBox(box.control)));
     }
     for (const list of this.page.lists) {
       const select = named(element('select', 'list'), list.control);
@@ -96,17 +59,6 @@ export class ConverterView {
       entries.append(this.makeField(list, select));
     }
     return entries;
-  }
-
-  // Text, since values such as "5 1/2" need the space and the "/" that a
-  // number keypad lacks.
-  makeTextBox(box) {
-    const input = named(element('input', 'box'), box.control);
-    input.type = 'text';
-    input.spellcheck = false;
-    input.autocapitalize = 'off';
-    input.setAttribute('autocorrect', 'off');
-    return input;
   }
 
   // A box or list with its label above and its problem below.
@@ -177,7 +129,7 @@ export class ConverterView {
     if (isCustom) {
       holder.classList.add('custom');
       const box = group.customBox;
-      const input = this.makeTextBox(box);
+      const input = textBox(box.control);
       input.setAttribute('aria-label', box.spoken || box.label);
       if (box.hint) {
         input.title = box.hint;
@@ -229,6 +181,10 @@ export class ConverterView {
 
     outcome.append(convert, shown, this.copy, this.announcement);
     return outcome;
+  }
+
+  get caption() {
+    return this.page.tab;
   }
 
   show(shown) {

@@ -1,5 +1,7 @@
 import { Chooser } from './chooser.js';
 import { ConverterView } from './converter_view.js';
+import { RuleTool } from './rule_tool.js';
+import { SpeedTool } from './speed_tool.js';
 import { pageTexts } from './page_texts.js';
 import { choicesOf, lastShown, rememberChoices, rememberShown } from './remembered.js';
 import { slugOf } from './slugs.js';
@@ -21,14 +23,26 @@ async function start() {
     converters.append(view.section);
     views.set(slug, view);
   }
-  const chooser = new Chooser(
-    document.getElementById('chooser'),
-    catalogue.pages.map((page) => ({
+  const toolViews = { speed: SpeedTool, rule: RuleTool };
+  const { tools } = JSON.parse(core.tools());
+  for (const tool of tools) {
+    const slug = slugOf(tool.caption);
+    const view = new toolViews[tool.tool](core, tool, choicesOf(slug), (choices) => rememberChoices(slug, choices));
+    converters.append(view.section);
+    views.set(slug, view);
+  }
+  const chooser = new Chooser(document.getElementById('chooser'), [
+    ...catalogue.pages.map((page) => ({
       slug: slugOf(page.tab),
       caption: page.tab,
       attributes: { 'data-page': String(page.index) },
     })),
-  );
+    ...tools.map((tool) => ({
+      slug: slugOf(tool.caption),
+      caption: tool.caption,
+      attributes: { 'data-tool': tool.tool },
+    })),
+  ]);
 
   // The address names the converter shown; without one, the last one used.
   const showFromAddress = () => {
@@ -39,7 +53,7 @@ async function start() {
     }
     chooser.mark(slug);
     rememberShown(slug);
-    document.title = `${views.get(slug).page.tab} - ${catalogue.title}`;
+    document.title = `${views.get(slug).caption} - ${catalogue.title}`;
   };
   window.addEventListener('hashchange', showFromAddress);
   showFromAddress();

@@ -10,4 +10,7 @@ export const pageTexts = {
   updateReady: 'A newer version of this page is ready.',
   updateLoad: 'Load it',
   startFailed: 'The converter could not start in this browser: ',
+  downloadPdf: 'Download PDF',
+  downloadSvg: 'Download SVG',
+  sheetFileName: 'scale-rule',
 };

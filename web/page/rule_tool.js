@@ -1,0 +1,95 @@
+import { element } from './form_parts.js';
+import { pageTexts } from './page_texts.js';
+import { ToolForm } from './tool_form.js';
+
+// The scale rule in the browser: the window's form, the sheet the core lays
+// out for it shown beside, as SVG and PDF downloads, and printed at its true
+// size: while this tool is shown, printing the page prints the sheet alone
+// on paper of the sheet's size with no margin.
+const printedSheet = new CSSStyleSheet();
+
+export class RuleTool {
+  constructor(core, tool, choices, onChoices) {
+    this.core = core;
+    this.form = new ToolForm(tool, choices);
+    this.section = this.form.section;
+    this.caption = tool.caption;
+    const kind = (wanted) => tool.controls.filter((control) => control.kind === wanted);
+    this.scale = this.form.control(kind('scale')[0].control);
+    this.meaning = this.form.control(kind('note')[0].control);
+    this.scale.setAttribute('aria-describedby', this.meaning.id);
+    this.figure = this.form.control(kind('sheet')[0].control);
+    const [save, print] = kind('button').map((button) => this.form.control(button.control));
+    this.print = print;
+    this.print.addEventListener('click', () => window.print());
+    // Saving in a browser is a download, one per format.
+    this.downloads = [
+      this.makeDownload(pageTexts.downloadPdf, 'pdf', 'application/pdf'),
+      this.makeDownload(pageTexts.downloadSvg, 'svg', 'image/svg+xml'),
+    ];
+    save.replaceWith(...this.downloads.map((download) => download.link));
+    this.shown = false;
+
+    this.form.form.addEventListener('submit', (event) => event.preventDefault());
+    this.form.form.addEventListener('input', () => this.layOut());
+    this.form.form.addEventListener('change', (event) => {
+      if (event.target.type === 'radio') {
+        onChoices(this.form.choices());
+      }
+    });
+    this.layOut();
+  }
+
+  makeDownload(caption, format, type) {
+    const link = element('a', 'tool-button download', caption);
+    link.dataset.control = `download-${format}`;
+    return { link, format, type, url: '' };
+  }
+
+  show(shown) {
+    this.shown = shown;
+    this.section.hidden = !shown;
+    this.preparePrinting();
+  }
+
+  layOut() {
+    const sheet = JSON.parse(this.core.rule(JSON.stringify(this.form.choices()), this.scale.value));
+    this.sheet = sheet.svg ? sheet : null;
+    this.meaning.textContent = sheet.meaning;
+    this.figure.replaceChildren();
+    for (const download of this.downloads) {
+      URL.revokeObjectURL(download.url);
+      download.url = '';
+      download.link.removeAttribute('href');
+      download.link.setAttribute('aria-disabled', 'true');
+    }
+    this.print.disabled = !this.sheet;
+    if (this.sheet) {
+      const svg = new DOMParser().parseFromString(sheet.svg, 'image/svg+xml').documentElement;
+      svg.setAttribute('role', 'img');
+      svg.setAttribute('aria-label', sheet.title);
+      this.figure.append(document.importNode(svg, true));
+      const name = `${pageTexts.sheetFileName}-${this.scale.value.trim().replace(/[^A-Za-z0-9.]+/g, '-')}`;
+      for (const download of this.downloads) {
+        download.url = URL.createObjectURL(new Blob([sheet[download.format]], { type: download.type }));
+        download.link.href = download.url;
+        download.link.download = `${name}.${download.format}`;
+        download.link.removeAttribute('aria-disabled');
+      }
+    }
+    this.preparePrinting();
+  }
+
+  // The paper of the sheet for printing, only while the sheet is shown.
+  preparePrinting() {
+    const printing = this.shown && this.sheet !== null;
+    document.body.toggleAttribute('data-prints-sheet', printing);
+    const others = document.adoptedStyleSheets.filter((sheet) => sheet !== printedSheet);
+    if (printing) {
+      printedSheet.replaceSync(`@page { size: ${this.sheet.width}mm ${this.sheet.height}mm; margin: 0; }`);
+      this.figure.style.setProperty('--sheet-width', `${this.sheet.width}mm`);
+      this.figure.style.setProperty('--sheet-height', `${this.sheet.height}mm`);
+    }
+    document.adoptedStyleSheets = printing ? [...others, printedSheet] : others;
+  }
+}
