@@ -1,6 +1,7 @@
 // The pictures of the README's section on the browser: the built site served
 // on 127.0.0.1, photographed in headless Chromium at desktop and at phone
-// width, each converter filled in by typing and clicking as a user does.
+// width, each converter and tool filled in by typing and clicking as a user
+// does.
 // Usage: node scripts/web_screenshots.mjs [site folder (default build-web/site)] [picture folder (default docs/screenshots/web)]
 import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
@@ -18,6 +19,10 @@ const shots = [
     clicks: [['ConvertFrom', 1], ['FeetInches', 0], ['ConvertTo', 2]], texts: { InputValue: '100' } },
   { name: 'phone-dark-menu', device: phone, scheme: 'dark', page: 5,
     clicks: [['Mass', 0]], texts: { LargeMass: '2', SmallMass: '8' }, openMenu: true },
+  { name: 'speed', device: { ...desktop, height: 860 }, scheme: 'light', tool: 'speed',
+    clicks: [['optQuestion', 2]], texts: { txtDistance: '3' } },
+  { name: 'rule', device: { ...desktop, height: 1000 }, scheme: 'dark', tool: 'rule',
+    clicks: [['optUnits', 1]], texts: {}, shown: true },
 ];
 
 await mkdir(pictures, { recursive: true });
@@ -33,7 +38,7 @@ try {
     if (await (await page.$('.chooser-toggle')).isVisible()) {
       await page.click('.chooser-toggle');
     }
-    await page.click(`[data-page="${shot.page}"]`);
+    await page.click(shot.tool ? `[data-tool="${shot.tool}"]` : `[data-page="${shot.page}"]`);
     const here = '.converter:not([hidden])';
     for (const [array, index] of shot.clicks) {
       await page.click(`${here} input[name="${array}"][value="${index}"]`);
@@ -41,13 +46,16 @@ try {
     for (const [control, text] of Object.entries(shot.texts)) {
       await page.type(`${here} [data-control="${control}"]`, text);
     }
-    await page.click(`${here} button[type="submit"]`);
+    if (!shot.shown) {
+      await page.click(`${here} button[type="submit"]`);
+      await page.waitForFunction((shown) => document.querySelector(`${shown} output`).textContent !== '', {}, here);
+    }
     if (shot.openMenu) {
       await page.click('.chooser-toggle');
     }
     await page.evaluate(() => document.activeElement.blur());
     const file = `${pictures}/${shot.name}.png`;
-    await page.screenshot({ path: file, fullPage: !shot.openMenu });
+    await page.screenshot({ path: file, fullPage: !shot.openMenu && !shot.tool });
     console.log(file);
   }
 } finally {

@@ -29,6 +29,7 @@ export class RuleTool {
     ];
     save.replaceWith(...this.downloads.map((download) => download.link));
     this.shown = false;
+    this.sheet = null;
 
     this.form.form.addEventListener('submit', (event) => event.preventDefault());
     this.form.form.addEventListener('input', () => this.layOut());
@@ -37,7 +38,6 @@ export class RuleTool {
         onChoices(this.form.choices());
       }
     });
-    this.layOut();
   }
 
   makeDownload(caption, format, type) {
@@ -46,9 +46,13 @@ export class RuleTool {
     return { link, format, type, url: '' };
   }
 
+  // The sheet is laid out when the tool is first shown, not at the page's start.
   show(shown) {
     this.shown = shown;
     this.section.hidden = !shown;
+    if (shown && !this.figure.hasChildNodes() && this.meaning.textContent === '') {
+      this.layOut();
+    }
     this.preparePrinting();
   }
 
