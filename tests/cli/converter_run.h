@@ -1,36 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-// What a program did with a command line and a standard input.
-struct ConverterRun {
-    int status = -1;  // the exit status; -1 when it did not exit normally
-    std::string out;
-    std::string err;
-};
-
-// Runs a program, without a shell, with `input` as its standard input.
-ConverterRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                        const std::string& input = {});
+#include "tests/support/program_run.h"
 
 // Runs the built drubin-convert.
-ConverterRun RunConverter(const std::vector<std::string>& arguments, const std::string& input = {});
-
-// A folder of its own under the system's temporary folder, removed with
-// everything in it when it goes.
-class TemporaryFolder {
-  public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes a file of that name into the folder and gives its path.
-    std::filesystem::path Write(const std::string& name, const std::string& content) const;
-
-  private:
-    std::filesystem::path path_;
-};
+ProgramRun RunConverter(const std::vector<std::string>& arguments, const std::string& input = {});

@@ -217,7 +217,7 @@ TEST_P(Refused, WithItsMessageAndStatus) {
     for (const std::string& argument : GetParam().arguments) {
         arguments.push_back(InFolder(argument, path));
     }
-    const ConverterRun run = RunConverter(arguments);
+    const ProgramRun run = RunConverter(arguments);
     EXPECT_EQ(run.err, InFolder(GetParam().message, path));
     EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.out, "");

@@ -166,7 +166,7 @@ class Lists : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(Lists, GiveOneLineForEveryLine) {
     const ListCase& row = GetParam();
-    const ConverterRun run = RunConverter(row.arguments, row.input);
+    const ProgramRun run = RunConverter(row.arguments, row.input);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.status, row.status);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(StandardInput, Lists, ::testing::ValuesIn(ListCases()),
 TEST(ListFile, IsReadLikeStandardInput) {
     const TemporaryFolder folder;
     const auto file = folder.Write("lengths.txt", "# cm\n100\nabc\n");
-    const ConverterRun run = RunConverter({"metric", "--tsv", "--input", file.string()});
+    const ProgramRun run = RunConverter({"metric", "--tsv", "--input", file.string()});
     EXPECT_EQ(run.out, "# cm\n100\t" + kHundredCm + "abc\t\n");
     EXPECT_EQ(run.err, "line 3: \"abc\"" + kNotANumber);
     EXPECT_EQ(run.status, 1);

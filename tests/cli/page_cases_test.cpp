@@ -201,7 +201,7 @@ class GivesTheWindowsResult : public ::testing::TestWithParam<CommandLineCase> {
 
 TEST_P(GivesTheWindowsResult, ForValuesOnTheCommandLine) {
     const CommandLineCase& row = GetParam();
-    const ConverterRun run = RunConverter(Joined(row.options, row.values));
+    const ProgramRun run = RunConverter(Joined(row.options, row.values));
     if (row.result.empty()) {
         // The window shows nothing; the command line says why, naming the value.
         EXPECT_EQ(run.status, 1);
@@ -216,7 +216,7 @@ TEST_P(GivesTheWindowsResult, ForValuesOnTheCommandLine) {
 
 TEST_P(GivesTheWindowsResult, ForALineOfAList) {
     const CommandLineCase& row = GetParam();
-    const ConverterRun run = RunConverter(Joined(row.options, {"-"}), ListLine(row.values));
+    const ProgramRun run = RunConverter(Joined(row.options, {"-"}), ListLine(row.values));
     EXPECT_EQ(run.out, row.result + "\n");
     EXPECT_EQ(run.status, row.result.empty() ? 1 : 0);
     EXPECT_EQ(run.err.starts_with("line 1: \"" + row.values[0] + "\""), row.result.empty())
@@ -232,7 +232,7 @@ class RefusesWhatTheWindowReadsOtherwise : public ::testing::TestWithParam<Comma
 
 TEST_P(RefusesWhatTheWindowReadsOtherwise, NamingTheValue) {
     const CommandLineCase& row = GetParam();
-    const ConverterRun run = RunConverter(Joined(row.options, row.values));
+    const ProgramRun run = RunConverter(Joined(row.options, row.values));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     const bool namesAValue =

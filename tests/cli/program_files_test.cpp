@@ -51,14 +51,14 @@ std::string Underscored(std::string_view name) {
 class EveryCommand : public ::testing::TestWithParam<Command> {};
 
 TEST_P(EveryCommand, IsInTheGeneralHelp) {
-    const ConverterRun run = RunConverter({"--help"});
+    const ProgramRun run = RunConverter({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\n  " + std::string(GetParam().name) + " "), std::string::npos);
 }
 
 TEST_P(EveryCommand, HelpListsItsOptionsDefaultFirst) {
     const Command& command = GetParam();
-    const ConverterRun run = RunConverter({std::string(command.name), "--help"});
+    const ProgramRun run = RunConverter({std::string(command.name), "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::string values = ValueSynopsis(command);
@@ -121,7 +121,7 @@ TEST(Manual, ExamplesPrintWhatTheyShow) {
              at = command.find("\\\\", at + 1)) {
             command.erase(at, 1);  // roff writes a backslash twice
         }
-        const ConverterRun run = RunProgram(
+        const ProgramRun run = RunProgram(
             "/bin/sh",
             {"-c", std::string("PATH=").append(folder).append(":$PATH; ").append(command)});
         EXPECT_EQ(run.out, shown) << command;

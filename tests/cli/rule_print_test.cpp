@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "tests/cli/converter_run.h"
@@ -14,7 +14,6 @@
 // bars and the numbered ticks of the first rule are measured on the pixels.
 namespace {
 
-constexpr double kPixelsPerMm = kMeasuringDotsPerInch / 25.4;
 // The calibration bars and the first rule lie within the sheet's upper 150 mm.
 constexpr double kRasterHeight = 150;
 
@@ -43,25 +42,21 @@ const PrintCase kCases[] = {
 // The sheet's upper part as the printer would put it on paper, or a null image.
 QImage Rasterized(const PrintCase& row, const TemporaryFolder& folder) {
     const bool pdf = row.format == Format::Pdf;
-    const std::string sheet = (folder.path() / (pdf ? "rule.pdf" : "rule.svg")).string();
-    // pdftoppm writes a plain grey map, quicker than a compressed PNG.
-    const std::string raster = (folder.path() / (pdf ? "rule.pgm" : "rule.png")).string();
-    const ConverterRun written =
-        RunConverter({"rule", "--scale", row.scale, "--units",
-                      row.units == RuleUnits::Feet ? "feet" : "metres", "--output", sheet});
+    const std::filesystem::path sheet = folder.path() / (pdf ? "rule.pdf" : "rule.svg");
+    const ProgramRun written = RunConverter({"rule", "--scale", row.scale, "--units",
+                                             row.units == RuleUnits::Feet ? "feet" : "metres",
+                                             "--output", sheet.string()});
     EXPECT_EQ(written.status, 0) << written.err;
-    const int width = static_cast<int>(std::lround(210 * kPixelsPerMm));
-    const int height = static_cast<int>(std::lround(kRasterHeight * kPixelsPerMm));
+    if (pdf) {
+        return RasterizedPdf(sheet, 210, kRasterHeight);
+    }
+    const std::string raster = (folder.path() / "rule.png").string();
     const std::string dpi = std::to_string(static_cast<int>(kMeasuringDotsPerInch));
-    const ConverterRun rasterized =
-        pdf ? RunProgram("/usr/bin/pdftoppm",
-                         {"-r", dpi, "-x", "0", "-y", "0", "-W", std::to_string(width), "-H",
-                          std::to_string(height), "-gray", "-singlefile", sheet,
-                          (folder.path() / "rule").string()})
-            : RunProgram("/usr/bin/rsvg-convert",
-                         {"--dpi-x", dpi, "--dpi-y", dpi, "--page-width", "210mm", "--page-height",
-                          std::to_string(static_cast<int>(kRasterHeight)) + "mm",
-                          "--background-color", "white", "--output", raster, sheet});
+    const ProgramRun rasterized =
+        RunProgram("/usr/bin/rsvg-convert",
+                   {"--dpi-x", dpi, "--dpi-y", dpi, "--page-width", "210mm", "--page-height",
+                    std::to_string(static_cast<int>(kRasterHeight)) + "mm", "--background-color",
+                    "white", "--output", raster, sheet.string()});
     EXPECT_EQ(rasterized.status, 0) << rasterized.err;
     return QImage(QString::fromStdString(raster)).convertToFormat(QImage::Format_Grayscale8);
 }

@@ -41,7 +41,7 @@ class SpeedCaseTest : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedCaseTest, PrintsWhatTheTableSays) {
     const SpeedCase& row = GetParam();
-    const ConverterRun run = RunConverter(SpeedArguments(row));
+    const ProgramRun run = RunConverter(SpeedArguments(row));
     std::string lines;
     for (const std::string& line : row.lines) {
         lines += line + "\n";
@@ -195,7 +195,7 @@ class ToolRunTest : public ::testing::TestWithParam<ToolRun> {};
 
 TEST_P(ToolRunTest, PrintsAndEndsAsExpected) {
     const ToolRun& row = GetParam();
-    const ConverterRun run = RunConverter(row.arguments, row.input);
+    const ProgramRun run = RunConverter(row.arguments, row.input);
     EXPECT_EQ(run.out, row.out);
     EXPECT_EQ(run.err, row.err);
     EXPECT_EQ(run.status, row.status);
@@ -204,7 +204,7 @@ TEST_P(ToolRunTest, PrintsAndEndsAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Runs, ToolRunTest, ::testing::ValuesIn(ToolRuns()), RowName());
 
 TEST(ScalesCommand, ListsEveryNamedScaleWithItsRatioAndStandard) {
-    const ConverterRun run = RunConverter({"scales"});
+    const ProgramRun run = RunConverter({"scales"});
     std::string expected;
     for (const NamedScale& scale : NamedScales()) {
         expected += std::string(scale.name) + "\t" + RatioText(scale.ratio) + "\t" +
@@ -226,8 +226,8 @@ TEST(RuleCommand, WritesTheFormatItsNameSays) {
     const TemporaryFolder folder;
     const auto pdf = folder.Write("sheet.PDF", "old content that is longer than nothing");
     const auto svg = folder.path() / "sheet.svg";
-    const ConverterRun toPdf = RunConverter({"rule", "--output", pdf.string()});
-    const ConverterRun toSvg =
+    const ProgramRun toPdf = RunConverter({"rule", "--output", pdf.string()});
+    const ProgramRun toSvg =
         RunConverter({"rule", "--scale", "n-uk", "--units", "metres", "--paper", "letter",
                       "--landscape", "--output=" + svg.string()});
     EXPECT_EQ(toPdf.status, 0) << toPdf.err;

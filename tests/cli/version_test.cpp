@@ -4,7 +4,7 @@
 #include "tests/cli/converter_run.h"
 
 TEST(Version, IsTheTextOfTheAboutBox) {
-    const ConverterRun run = RunConverter({"--version"});
+    const ProgramRun run = RunConverter({"--version"});
     EXPECT_EQ(run.out, platform::VersionText(platform::CurrentVersion()) + "\n");
     EXPECT_EQ(run.status, 0);
 }

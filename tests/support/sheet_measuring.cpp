@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -40,7 +44,25 @@ std::vector<std::pair<double, double>> DarkRuns(const QImage& image, bool alongR
     return runs;
 }
 
+int PixelCount(double mm) {
+    return static_cast<int>(std::lround(mm * kPixelsPerMm));
+}
+
 }  // namespace
+
+QImage RasterizedPdf(const std::filesystem::path& pdf, double width, double height) {
+    const TemporaryFolder folder;
+    const std::filesystem::path stem = folder.path() / "sheet";
+    // A plain grey map, quicker to write than a compressed PNG.
+    const ProgramRun rasterized = RunProgram(
+        "/usr/bin/pdftoppm",
+        {"-r", std::to_string(static_cast<int>(kMeasuringDotsPerInch)), "-x", "0", "-y", "0", "-W",
+         std::to_string(PixelCount(width)), "-H", std::to_string(PixelCount(height)), "-gray",
+         "-singlefile", pdf.string(), stem.string()});
+    EXPECT_EQ(rasterized.status, 0) << rasterized.err;
+    return QImage(QString::fromStdString(stem.string() + ".pgm"))
+        .convertToFormat(QImage::Format_Grayscale8);
+}
 
 void ExpectBarsAndNumberedTicksMeasureTrue(const QImage& image, const RuleSheet& sheet,
                                            double mmPerMajor) {

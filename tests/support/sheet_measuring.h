@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <filesystem>
 
 #include "tools/rule/rule_sheet.h"
 
@@ -8,6 +9,10 @@
 // (its top left corner at the image's), measured against its geometry.
 
 inline constexpr double kMeasuringDotsPerInch = 600;
+
+// The upper left `width` x `height` mm of a PDF file's page as pdftoppm puts it
+// on paper; a null image when pdftoppm fails.
+QImage RasterizedPdf(const std::filesystem::path& pdf, double width, double height);
 
 // Every calibration bar measures its length, and the numbered ticks of the
 // first rule lie `mmPerMajor` apart from its left end, each within 0.1 mm.
