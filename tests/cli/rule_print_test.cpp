@@ -47,18 +47,8 @@ QImage Rasterized(const PrintCase& row, const TemporaryFolder& folder) {
                                              row.units == RuleUnits::Feet ? "feet" : "metres",
                                              "--output", sheet.string()});
     EXPECT_EQ(written.status, 0) << written.err;
-    if (pdf) {
-        return RasterizedPdf(sheet, 210, kRasterHeight);
-    }
-    const std::string raster = (folder.path() / "rule.png").string();
-    const std::string dpi = std::to_string(static_cast<int>(kMeasuringDotsPerInch));
-    const ProgramRun rasterized =
-        RunProgram("/usr/bin/rsvg-convert",
-                   {"--dpi-x", dpi, "--dpi-y", dpi, "--page-width", "210mm", "--page-height",
-                    std::to_string(static_cast<int>(kRasterHeight)) + "mm", "--background-color",
-                    "white", "--output", raster, sheet.string()});
-    EXPECT_EQ(rasterized.status, 0) << rasterized.err;
-    return QImage(QString::fromStdString(raster)).convertToFormat(QImage::Format_Grayscale8);
+    return pdf ? RasterizedPdf(sheet, 210, kRasterHeight)
+               : RasterizedSvg(sheet, 210, kRasterHeight);
 }
 
 class RulePrintTest : public ::testing::TestWithParam<PrintCase> {};

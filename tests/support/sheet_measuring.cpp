@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/number_text.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -62,6 +63,19 @@ QImage RasterizedPdf(const std::filesystem::path& pdf, double width, double heig
     EXPECT_EQ(rasterized.status, 0) << rasterized.err;
     return QImage(QString::fromStdString(stem.string() + ".pgm"))
         .convertToFormat(QImage::Format_Grayscale8);
+}
+
+QImage RasterizedSvg(const std::filesystem::path& svg, double width, double height) {
+    const TemporaryFolder folder;
+    const std::string raster = (folder.path() / "sheet.png").string();
+    const std::string dpi = std::to_string(static_cast<int>(kMeasuringDotsPerInch));
+    const ProgramRun rasterized =
+        RunProgram("/usr/bin/rsvg-convert",
+                   {"--dpi-x", dpi, "--dpi-y", dpi, "--page-width", NumberText(width) + "mm",
+                    "--page-height", NumberText(height) + "mm", "--background-color", "white",
+                    "--output", raster, svg.string()});
+    EXPECT_EQ(rasterized.status, 0) << rasterized.err;
+    return QImage(QString::fromStdString(raster)).convertToFormat(QImage::Format_Grayscale8);
 }
 
 void ExpectBarsAndNumberedTicksMeasureTrue(const QImage& image, const RuleSheet& sheet,

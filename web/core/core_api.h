@@ -32,5 +32,7 @@ std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson);
 
 // The scale rule with the choices {"optUnits", "optPaper", "optOrientation":
 // Index} for the scale typed: {"meaning", "title", "width", "height" (mm),
-// "svg", "pdf"}, the sheet's texts empty for a scale that names none.
+// "svg", "pdf"}, the files' texts empty for a scale that names none. The
+// browser's build writes its PDF in plain ASCII (a native build's, through
+// cairo, holds other bytes, and serves only the native tests).
 std::string RuleCall(std::string_view choicesJson, std::string_view scale);
