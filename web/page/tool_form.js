@@ -1,4 +1,4 @@
-import { element, fieldLabel, named, newId, textBox } from './form_parts.js';
+import { element, fieldLabel, newId, textBox } from './form_parts.js';
 
 // A modeller's tool as a form, made from the core's description of its
 // window: groups of options, boxes, the scale box with the named scales to
@@ -65,7 +65,9 @@ export class ToolForm {
   makeField(control, input, ...more) {
     const field = element('div', 'field');
     field.dataset.field = control.control;
-    const { label } = fieldLabel(input.id, control.label, control.spoken);
+    // "Distance:" already says "Distance".
+    const spoken = control.spoken === control.label.replace(/:$/, '') ? '' : control.spoken;
+    const { label } = fieldLabel(input.id, control.label, spoken);
     field.append(label, input, ...more);
     this.inputs.set(control.control, input);
     return field;
