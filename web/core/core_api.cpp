@@ -1,6 +1,5 @@
 #include "web/core/core_api.h"
 
-#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -37,24 +36,9 @@ std::string Refusal(std::string reason) {
     return ConversionJson({{}, {}, std::move(reason)});
 }
 
-// A member of a flat object: its text, or its whole number; none when it is
-// missing or of the other kind.
-std::string MemberText(const FlatObject& object, std::string_view name) {
-    const auto member = object.find(name);
-    const std::string* text =
-        member != object.end() ? std::get_if<std::string>(&member->second) : nullptr;
-    return text != nullptr ? *text : std::string();
-}
-
-long long MemberNumber(const FlatObject& object, std::string_view name) {
-    const auto member = object.find(name);
-    const long long* number =
-        member != object.end() ? std::get_if<long long>(&member->second) : nullptr;
-    return number != nullptr ? *number : 0;
-}
-
-int ChosenIndex(const FlatObject& object, std::string_view name) {
-    return static_cast<int>(std::clamp(MemberNumber(object, name), 0LL, 1000LL));
+// Whether the choices pick the option `index` of `array`.
+bool Chosen(const FlatObject& choices, std::string_view array, long long index) {
+    return MemberNumber(choices, array) == index;
 }
 
 }  // namespace
@@ -114,26 +98,25 @@ std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson) 
     const std::string distance = MemberText(*texts, "txtDistance");
     const std::string seconds = MemberText(*texts, "txtSeconds");
     const std::string speed = MemberText(*texts, "txtSpeed");
-    const int question = ChosenIndex(*choices, "optQuestion");
-    const auto unit = static_cast<std::size_t>(ChosenIndex(*choices, "optUnit"));
-    const SpeedForm form{
-        question == 1   ? SpeedQuestion::Wanted
-        : question == 2 ? SpeedQuestion::Table
-                        : SpeedQuestion::Measured,
-        scale,
-        distance,
-        unit < kDistanceUnits.size() ? unit : kFeet,
-        seconds,
-        speed,
-        ChosenIndex(*choices, "optSpeedUnit") == 1 ? SpeedUnit::Kmh : SpeedUnit::Mph};
+    const long long unit = MemberNumber(*choices, "optUnit");
+    const bool knownUnit = unit >= 0 && static_cast<std::size_t>(unit) < kDistanceUnits.size();
+    const SpeedForm form{Chosen(*choices, "optQuestion", 1)   ? SpeedQuestion::Wanted
+                         : Chosen(*choices, "optQuestion", 2) ? SpeedQuestion::Table
+                                                              : SpeedQuestion::Measured,
+                         scale,
+                         distance,
+                         knownUnit ? static_cast<std::size_t>(unit) : kFeet,
+                         seconds,
+                         speed,
+                         Chosen(*choices, "optSpeedUnit", 1) ? SpeedUnit::Kmh : SpeedUnit::Mph};
     return JsonObject().text("answer", AnswerSpeedForm(form)).done();
 }
 
 std::string RuleCall(std::string_view choicesJson, std::string_view scale) {
     const FlatObject choices = ReadFlatObject(choicesJson).value_or(FlatObject{});
-    const RuleFormSheet shown =
-        SheetOfForm({scale, ChosenIndex(choices, "optUnits"), ChosenIndex(choices, "optPaper"),
-                     ChosenIndex(choices, "optOrientation")});
+    const RuleFormSheet shown = SheetOfForm({scale, Chosen(choices, "optUnits", 1) ? 1 : 0,
+                                             Chosen(choices, "optPaper", 1) ? 1 : 0,
+                                             Chosen(choices, "optOrientation", 1) ? 1 : 0});
     JsonList json = JsonObject();
     json.text("meaning", shown.meaning);
     if (!shown.sheet) {

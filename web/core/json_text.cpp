@@ -301,3 +301,17 @@ JsonList& JsonList::number(std::string_view name, long long value) {
 JsonList& JsonList::flag(std::string_view name, bool value) {
     return add(name, value ? "true" : "false");
 }
+
+std::string MemberText(const FlatObject& object, std::string_view name) {
+    const auto member = object.find(name);
+    const std::string* text =
+        member != object.end() ? std::get_if<std::string>(&member->second) : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+long long MemberNumber(const FlatObject& object, std::string_view name) {
+    const auto member = object.find(name);
+    const long long* number =
+        member != object.end() ? std::get_if<long long>(&member->second) : nullptr;
+    return number != nullptr ? *number : 0;
+}

@@ -44,6 +44,11 @@ inline JsonList JsonArray() {
 using JsonMember = std::variant<std::string, long long>;
 using FlatObject = std::map<std::string, JsonMember, std::less<>>;
 
+// A member of a flat object: its text, or its whole number; "" or 0 when it
+// is missing or of the other kind.
+std::string MemberText(const FlatObject& object, std::string_view name);
+long long MemberNumber(const FlatObject& object, std::string_view name);
+
 // `json` read as one object {"name": "text" | whole number, ...}; none when it
 // is anything else (another kind of value, a fraction, a bad escape, a text
 // that is no valid UTF-8, or a name given twice).

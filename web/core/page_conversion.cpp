@@ -40,15 +40,6 @@ const OptionBinding* CustomRatioOf(const PageLayout& page, std::string_view box)
     return nullptr;
 }
 
-std::string Typed(const FlatObject& texts, std::string_view control) {
-    const auto found = texts.find(control);
-    if (found == texts.end()) {
-        return {};
-    }
-    const std::string* text = std::get_if<std::string>(&found->second);
-    return text == nullptr ? std::string{} : *text;
-}
-
 }  // namespace
 
 std::variant<Globals, std::string> ChoicesOn(const PageLayout& page, const FlatObject& chosen) {
@@ -84,7 +75,7 @@ PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
     bool anyValue = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::string_view control = boxes[i].control;
-        const std::string typed = Typed(texts, control);
+        const std::string typed = MemberText(texts, control);
         const OptionBinding* custom = CustomRatioOf(page, control);
         const bool list = boxes[i].source == TextSource::ListEntry;
         if (control == descriptor.common.resultBox ||

@@ -1,4 +1,4 @@
-import { element, fieldLabel, named, newId, textBox } from './form_parts.js';
+import { element, fieldLabel, formSection, named, newId, textBox } from './form_parts.js';
 import { pageTexts } from './page_texts.js';
 
 // One converter of the core's catalogue as a form: its boxes and list, its
@@ -17,17 +17,8 @@ export class ConverterView {
     this.namingCaptions = [];  // the captions of boxes and groups, as pages() gives them
     this.problemTargets = new Map();  // control -> { input, problem }
 
-    this.section = element('section', 'converter');
-    this.section.hidden = true;
-    const heading = element('h2', 'converter-heading', page.tab);
-    heading.id = newId('heading');
-    this.section.setAttribute('aria-labelledby', heading.id);
-
-    this.form = element('form', 'converter-form');
-    this.form.noValidate = true;
-    this.form.autocomplete = 'off';
+    ({ section: this.section, form: this.form } = formSection('converter', page.tab, 'converter-form'));
     this.form.append(this.makeEntries(), this.makeGroups(choices), this.makeNotes(), this.makeOutcome());
-    this.section.append(heading, this.form);
     this.findCaptionTargets();
 
     this.form.addEventListener('submit', (event) => {

@@ -48,3 +48,18 @@ export function textBox(control) {
   input.setAttribute('autocorrect', 'off');
   return input;
 }
+
+// The section of a converter or a tool, hidden until it is chosen: its
+// heading, which names it, and its form.
+export function formSection(sectionClass, caption, formClass) {
+  const section = element('section', sectionClass);
+  section.hidden = true;
+  const heading = element('h2', 'converter-heading', caption);
+  heading.id = newId('heading');
+  section.setAttribute('aria-labelledby', heading.id);
+  const form = element('form', formClass);
+  form.noValidate = true;
+  form.autocomplete = 'off';
+  section.append(heading, form);
+  return { section, form };
+}

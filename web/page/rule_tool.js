@@ -8,18 +8,15 @@ import { ToolForm } from './tool_form.js';
 // on paper of the sheet's size with no margin.
 const printedSheet = new CSSStyleSheet();
 
-export class RuleTool {
+export class RuleTool extends ToolForm {
   constructor(core, tool, choices, onChoices) {
+    super(tool, choices, onChoices);
     this.core = core;
-    this.form = new ToolForm(tool, choices);
-    this.section = this.form.section;
-    this.caption = tool.caption;
-    const kind = (wanted) => tool.controls.filter((control) => control.kind === wanted);
-    this.scale = this.form.control(kind('scale')[0].control);
-    this.meaning = this.form.control(kind('note')[0].control);
-    this.scale.setAttribute('aria-describedby', this.meaning.id);
-    this.figure = this.form.control(kind('sheet')[0].control);
-    const [save, print] = kind('button').map((button) => this.form.control(button.control));
+    this.scale = this.ofKind('scale');
+    this.meaning = this.ofKind('note');
+    this.figure = this.ofKind('sheet');
+    const [save, print] = tool.controls.filter((control) => control.kind === 'button')
+      .map((button) => this.control(button.control));
     this.print = print;
     this.print.addEventListener('click', () => window.print());
     // Saving in a browser is a download, one per format.
@@ -29,15 +26,10 @@ export class RuleTool {
     ];
     save.replaceWith(...this.downloads.map((download) => download.link));
     this.shown = false;
-    this.sheet = null;
+    this.sheet = undefined;  // laid out when the tool is first shown; null for no scale
 
-    this.form.form.addEventListener('submit', (event) => event.preventDefault());
-    this.form.form.addEventListener('input', () => this.layOut());
-    this.form.form.addEventListener('change', (event) => {
-      if (event.target.type === 'radio') {
-        onChoices(this.form.choices());
-      }
-    });
+    this.form.addEventListener('submit', (event) => event.preventDefault());
+    this.form.addEventListener('input', () => this.layOut());
   }
 
   makeDownload(caption, format, type) {
@@ -48,16 +40,16 @@ export class RuleTool {
 
   // The sheet is laid out when the tool is first shown, not at the page's start.
   show(shown) {
+    super.show(shown);
     this.shown = shown;
-    this.section.hidden = !shown;
-    if (shown && !this.figure.hasChildNodes() && this.meaning.textContent === '') {
+    if (shown && this.sheet === undefined) {
       this.layOut();
     }
     this.preparePrinting();
   }
 
   layOut() {
-    const sheet = JSON.parse(this.core.rule(JSON.stringify(this.form.choices()), this.scale.value));
+    const sheet = JSON.parse(this.core.rule(JSON.stringify(this.choices()), this.scale.value));
     this.sheet = sheet.svg ? sheet : null;
     this.meaning.textContent = sheet.meaning;
     this.figure.replaceChildren();
@@ -86,7 +78,7 @@ export class RuleTool {
 
   // The paper of the sheet for printing, only while the sheet is shown.
   preparePrinting() {
-    const printing = this.shown && this.sheet !== null;
+    const printing = this.shown && Boolean(this.sheet);
     document.body.toggleAttribute('data-prints-sheet', printing);
     const others = document.adoptedStyleSheets.filter((sheet) => sheet !== printedSheet);
     if (printing) {

@@ -1,31 +1,25 @@
-import { element, fieldLabel, newId, textBox } from './form_parts.js';
+import { element, fieldLabel, formSection, newId, textBox } from './form_parts.js';
 
 // A modeller's tool as a form, made from the core's description of its
 // window: groups of options, boxes, the scale box with the named scales to
 // pick from, notes, buttons, the result and the place of the sheet, in the
-// window's order. What the tool does with them is up to its own view.
+// window's order. What the tool does with them is up to its own view, which
+// extends this.
 export class ToolForm {
   // tool: one entry of the core's tools(); choices: { array: index } to
-  // start with.
-  constructor(tool, choices) {
-    this.tool = tool;
+  // start with; onChoices(choices) hears every change of choice.
+  constructor(tool, choices, onChoices) {
+    this.caption = tool.caption;
+    this.controls = tool.controls;
     this.inputs = new Map();  // control -> box, scale box, button, result or note
     this.groups = [];
 
-    this.section = element('section', `converter tool tool-${tool.tool}`);
-    this.section.hidden = true;
-    const heading = element('h2', 'converter-heading', tool.caption);
-    heading.id = newId('heading');
-    this.section.setAttribute('aria-labelledby', heading.id);
-
-    this.form = element('form', 'converter-form tool-form');
-    this.form.noValidate = true;
-    this.form.autocomplete = 'off';
+    ({ section: this.section, form: this.form } =
+      formSection(`converter tool tool-${tool.tool}`, tool.caption, 'converter-form tool-form'));
     const entries = element('div', 'entries');
     const groups = element('div', 'groups');
     const actions = element('div', 'outcome');
     this.form.append(entries, groups, actions);
-    this.section.append(heading, this.form);
 
     for (const control of tool.controls) {
       switch (control.kind) {
@@ -56,10 +50,29 @@ export class ToolForm {
           break;
       }
     }
+    // What the typed scale is, read with its box.
+    const [scale, meaning] = [this.ofKind('scale'), this.ofKind('note')];
+    if (scale && meaning) {
+      scale.setAttribute('aria-describedby', meaning.id);
+    }
+    this.form.addEventListener('change', (event) => {
+      if (event.target.type === 'radio') {
+        onChoices(this.choices());
+      }
+    });
+  }
+
+  show(shown) {
+    this.section.hidden = !shown;
   }
 
   control(name) {
     return this.inputs.get(name);
+  }
+
+  // The element of the first control of a kind ("scale", "note", ...).
+  ofKind(kind) {
+    return this.control(this.controls.find((control) => control.kind === kind)?.control);
   }
 
   makeField(control, input, ...more) {
