@@ -23,7 +23,7 @@ export class ConverterView {
 
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
-      this.convert();
+      this.asking(() => this.convert());
     });
     this.form.addEventListener('input', (event) => this.edited(event.target));
     this.form.addEventListener('change', (event) => {
@@ -31,7 +31,24 @@ export class ConverterView {
         this.choicesChanged();
       }
     });
-    this.followChoices();
+    this.asking(async () => {
+      await this.findCaptionTargets();
+      await this.followChoices();
+    });
+  }
+
+  // Runs a question to the core; one it cannot answer is said in the result's
+  // place, and the rest of the page works on.
+  async asking(question) {
+    try {
+      await question();
+    } catch (error) {
+      if (error?.name !== 'CoreFailure') {
+        throw error;
+      }
+      this.showOutcome('', pageTexts.coreFailed);
+      this.announce(pageTexts.coreFailed);
+    }
   }
 
   makeEntries() {
@@ -202,17 +219,17 @@ export class ConverterView {
   }
 
   choicesChanged() {
-    this.followChoices();
     this.clearOutcome();
     this.onChoices(this.choices());
+    this.asking(() => this.followChoices());
   }
 
   // The core names a caption that follows the choices by the window's label
   // control. A note carries that name; the label of a box or the legend of a
   // group is the one that shows the label's caption on entry to the page.
-  findCaptionTargets() {
+  async findCaptionTargets() {
     const entryChoices = Object.fromEntries(this.page.groups.map((group) => [group.array, group.selected]));
-    const onEntry = JSON.parse(this.core.captions(this.page.index, JSON.stringify(entryChoices)));
+    const onEntry = await this.core.json('captions', this.page.index, JSON.stringify(entryChoices));
     const unclaimed = [...this.namingCaptions];
     for (const [control, caption] of Object.entries(onEntry)) {
       const at = unclaimed.findIndex((shown) => shown.textContent === caption.trim());
@@ -225,8 +242,8 @@ export class ConverterView {
   }
 
   // Labels, legends and notes whose captions depend on the choices.
-  followChoices() {
-    const captions = JSON.parse(this.core.captions(this.page.index, JSON.stringify(this.choices())));
+  async followChoices() {
+    const captions = await this.core.json('captions', this.page.index, JSON.stringify(this.choices()));
     for (const [control, caption] of Object.entries(captions)) {
       const target = this.captionTargets.get(control);
       if (target) {
@@ -244,10 +261,9 @@ export class ConverterView {
     }
   }
 
-  convert() {
-    const answer = JSON.parse(
-      this.core.convert(this.page.index, JSON.stringify(this.choices()), JSON.stringify(this.texts())),
-    );
+  async convert() {
+    const answer = await this.core.json('convert', this.page.index, JSON.stringify(this.choices()),
+      JSON.stringify(this.texts()));
     for (const control of this.problemTargets.keys()) {
       this.showProblem(control, '');
     }

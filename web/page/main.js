@@ -1,4 +1,5 @@
 import { Chooser } from './chooser.js';
+import { Core } from './core.js';
 import { ConverterView } from './converter_view.js';
 import { RuleTool } from './rule_tool.js';
 import { SpeedTool } from './speed_tool.js';
@@ -7,11 +8,21 @@ import { choicesOf, lastShown, rememberChoices, rememberShown } from './remember
 import { slugOf } from './slugs.js';
 import { offerUpdates } from './updates.js';
 
+// The converter the address names, or '' where its fragment names none that
+// can be read (a mangled bookmark, a link cut short).
+function addressedSlug() {
+  try {
+    return decodeURIComponent(window.location.hash.slice(1));
+  } catch {
+    return '';
+  }
+}
+
 async function start() {
   // Loaded here, so that a browser without WebAssembly gets the message below.
   const { default: createCore } = await import('./drubin_core.mjs');
-  const core = await createCore();
-  const catalogue = JSON.parse(core.pages());
+  const core = await Core.start(createCore);
+  const catalogue = await core.json('pages');
   document.getElementById('title').textContent = catalogue.title;
   document.getElementById('version').textContent = catalogue.version;
 
@@ -24,7 +35,7 @@ async function start() {
     views.set(slug, view);
   }
   const toolViews = { speed: SpeedTool, rule: RuleTool };
-  const { tools } = JSON.parse(core.tools());
+  const { tools } = await core.json('tools');
   for (const tool of tools) {
     const slug = slugOf(tool.caption);
     const view = new toolViews[tool.tool](core, tool, choicesOf(slug), (choices) => rememberChoices(slug, choices));
@@ -44,16 +55,23 @@ async function start() {
     })),
   ]);
 
-  // The address names the converter shown; without one, the last one used.
+  // The address names the converter shown. One it does not name (or none)
+  // keeps the one in front, else the one last used, else the first; an
+  // address that names none is put right without a step in the history.
+  let shown = '';
   const showFromAddress = () => {
-    const wanted = decodeURIComponent(window.location.hash.slice(1));
-    const slug = views.has(wanted) ? wanted : views.has(lastShown()) ? lastShown() : views.keys().next().value;
+    const wanted = addressedSlug();
+    const [slug] = [wanted, shown, lastShown()].filter((known) => views.has(known)).concat(views.keys().next().value);
     for (const [viewSlug, view] of views) {
       view.show(viewSlug === slug);
     }
+    shown = slug;
     chooser.mark(slug);
     rememberShown(slug);
     document.title = `${views.get(slug).caption} - ${catalogue.title}`;
+    if (window.location.hash !== '' && window.location.hash !== `#${slug}`) {
+      window.history.replaceState(window.history.state, '', `#${slug}`);
+    }
   };
   window.addEventListener('hashchange', showFromAddress);
   showFromAddress();

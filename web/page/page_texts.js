@@ -10,6 +10,7 @@ export const pageTexts = {
   updateReady: 'A newer version of this page is ready.',
   updateLoad: 'Load it',
   startFailed: 'The converter could not start in this browser: ',
+  coreFailed: 'Something went wrong while working this out. The converter has started afresh: please try again.',
   downloadPdf: 'Download PDF',
   downloadSvg: 'Download SVG',
   sheetFileName: 'scale-rule',

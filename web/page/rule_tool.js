@@ -29,7 +29,7 @@ export class RuleTool extends ToolForm {
     this.sheet = undefined;  // laid out when the tool is first shown; null for no scale
 
     this.form.addEventListener('submit', (event) => event.preventDefault());
-    this.form.addEventListener('input', () => this.layOut());
+    this.form.addEventListener('input', () => this.layOutAsking());
   }
 
   makeDownload(caption, format, type) {
@@ -43,13 +43,19 @@ export class RuleTool extends ToolForm {
     super.show(shown);
     this.shown = shown;
     if (shown && this.sheet === undefined) {
-      this.layOut();
+      this.layOutAsking();
     }
     this.preparePrinting();
   }
 
-  layOut() {
-    const sheet = JSON.parse(this.core.rule(JSON.stringify(this.choices()), this.scale.value));
+  // Without a sheet while the core is asked, so that none stays that no longer fits.
+  layOutAsking() {
+    this.showSheet({ meaning: '' });
+    this.asking(async () => this.showSheet(await this.core.json('rule', JSON.stringify(this.choices()), this.scale.value)),
+      this.meaning);
+  }
+
+  showSheet(sheet) {
     this.sheet = sheet.svg ? sheet : null;
     this.meaning.textContent = sheet.meaning;
     this.figure.replaceChildren();

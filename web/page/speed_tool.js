@@ -16,11 +16,11 @@ export class SpeedTool extends ToolForm {
 
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
-      this.answer();
+      this.asking(() => this.answer(), this.result);
     });
     this.form.addEventListener('input', (event) => {
       if (event.target === this.scale) {
-        this.showMeaning();
+        this.asking(() => this.showMeaning(), this.meaning);
       }
       this.result.textContent = '';
     });
@@ -31,7 +31,7 @@ export class SpeedTool extends ToolForm {
       }
     });
     this.enableWhatIsRead();
-    this.showMeaning();
+    this.asking(() => this.showMeaning(), this.meaning);
   }
 
   enableWhatIsRead() {
@@ -44,14 +44,14 @@ export class SpeedTool extends ToolForm {
     }
   }
 
-  showMeaning() {
-    this.meaning.textContent = JSON.parse(this.core.scaleMeaning(this.scale.value)).meaning;
+  async showMeaning() {
+    this.meaning.textContent = (await this.core.json('scaleMeaning', this.scale.value)).meaning;
   }
 
-  answer() {
-    const { answer } = JSON.parse(this.core.speed(JSON.stringify(this.choices()), JSON.stringify(this.texts())));
-    // Emptied first, so that the same answer after another Compute is heard again.
+  async answer() {
     this.result.textContent = '';
+    const { answer } = await this.core.json('speed', JSON.stringify(this.choices()), JSON.stringify(this.texts()));
+    // Emptied first, so that the same answer after another Compute is heard again.
     setTimeout(() => {
       this.result.textContent = answer;
     }, 50);

@@ -1,4 +1,5 @@
 import { element, fieldLabel, formSection, newId, textBox } from './form_parts.js';
+import { pageTexts } from './page_texts.js';
 
 // A modeller's tool as a form, made from the core's description of its
 // window: groups of options, boxes, the scale box with the named scales to
@@ -64,6 +65,19 @@ export class ToolForm {
 
   show(shown) {
     this.section.hidden = !shown;
+  }
+
+  // Runs a question to the core; one it cannot answer is said in `place`, and
+  // the rest of the page works on.
+  async asking(question, place) {
+    try {
+      await question();
+    } catch (error) {
+      if (error?.name !== 'CoreFailure') {
+        throw error;
+      }
+      place.textContent = pageTexts.coreFailed;
+    }
   }
 
   control(name) {
