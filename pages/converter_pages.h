@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "pages/page_descriptor.h"
+#include "forms/page_descriptor.h"
 
 // The seven converter pages, one descriptor each, defined in the page's own file.
 extern const PageDescriptor kMetricToFeetInchesPage;

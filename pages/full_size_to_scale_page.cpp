@@ -4,7 +4,7 @@
 #include "pages/arithmetic/full_size_to_scale.h"
 #include "pages/arithmetic/rounding_notes.h"
 #include "pages/converter_pages.h"
-#include "pages/page_rows.h"
+#include "forms/page_rows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "pages/arithmetic/metric_to_feet_inches.h"
 #include "pages/converter_pages.h"
-#include "pages/page_rows.h"
+#include "forms/page_rows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "pages/arithmetic/rounding_notes.h"
 #include "pages/arithmetic/scale_to_full_size.h"
 #include "pages/converter_pages.h"
-#include "pages/page_rows.h"
+#include "forms/page_rows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "pages/arithmetic/weight.h"
 #include "pages/converter_pages.h"
-#include "pages/page_rows.h"
+#include "forms/page_rows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <string>
 
-#include "platform/window_layout.h"
+#include "platform/layout_types.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "platform/window_layout.h"
+#include "platform/layout_types.h"
 
 namespace platform {
 

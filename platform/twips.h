@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "platform/window_layout.h"
+#include "platform/layout_types.h"
 
 namespace platform {
 

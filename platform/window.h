@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/control_arrays.h"
-#include "platform/window_layout.h"
+#include "platform/layout_types.h"
 
 class QAction;
 class QComboBox;

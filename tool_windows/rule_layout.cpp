@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 #include "tool_windows/tool_rows.h"
 
 namespace tool_windows {
 namespace {
 
-using namespace platform::rows;
-using platform::ControlSpec;
+using namespace forms::rows;
+using forms::ControlSpec;
 
 constexpr std::array kControls{
     Label("lblScale", {}, "Scale, by name or as 1:R:", {120, 120, 3600, 240}),
@@ -32,7 +32,7 @@ constexpr std::array kControls{
     PlainFrame(kSheetArea, {}, {3900, 120, 9180, 8760}),
 };
 
-constexpr platform::WindowSpec kRuleWindow{.name = "frmScaleRule",
+constexpr forms::WindowSpec kRuleWindow{.name = "frmScaleRule",
                                            .caption = "Scale Rule",
                                            .clientWidth = 13200,
                                            .clientHeight = 9000,
@@ -40,7 +40,7 @@ constexpr platform::WindowSpec kRuleWindow{.name = "frmScaleRule",
 
 }  // namespace
 
-const platform::WindowSpec& RuleLayout() {
+const forms::WindowSpec& RuleLayout() {
     return kRuleWindow;
 }
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 #include "tool_windows/tool_rows.h"
 
 namespace tool_windows {
 namespace {
 
-using namespace platform::rows;
-using platform::ControlSpec;
+using namespace forms::rows;
+using forms::ControlSpec;
 
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 1500;
@@ -73,7 +73,7 @@ constexpr std::array kControls{
     CloseButton({6180, 7080, 1500, 375}),
 };
 
-constexpr platform::WindowSpec kSpeedWindow{.name = "frmScaleSpeed",
+constexpr forms::WindowSpec kSpeedWindow{.name = "frmScaleSpeed",
                                             .caption = "Scale Speed",
                                             .clientWidth = 7800,
                                             .clientHeight = 7575,
@@ -81,7 +81,7 @@ constexpr platform::WindowSpec kSpeedWindow{.name = "frmScaleSpeed",
 
 }  // namespace
 
-const platform::WindowSpec& SpeedLayout() {
+const forms::WindowSpec& SpeedLayout() {
     return kSpeedWindow;
 }
 

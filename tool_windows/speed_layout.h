@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 
 namespace tool_windows {
 
 // frmScaleSpeed: what to find, the distance with its unit, the scale, the
 // seconds or the speed, and the result.
-const platform::WindowSpec& SpeedLayout();
+const forms::WindowSpec& SpeedLayout();
 
 }  // namespace tool_windows

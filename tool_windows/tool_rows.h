@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 
 namespace tool_windows {
 
 // The button that closes a tool window; Esc clicks it too.
-constexpr platform::ControlSpec CloseButton(platform::Rect rect) {
-    platform::ControlSpec row =
-        platform::rows::Button("cmdClose", -1, {}, "Close", rect, "Closes this window");
+constexpr forms::ControlSpec CloseButton(forms::Rect rect) {
+    forms::ControlSpec row =
+        forms::rows::Button("cmdClose", -1, {}, "Close", rect, "Closes this window");
     row.cancelButton = true;
     return row;
 }

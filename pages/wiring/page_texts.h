@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/page_descriptor.h"
+#include "forms/page_descriptor.h"
 #include "platform/window.h"
 
 class QComboBox;

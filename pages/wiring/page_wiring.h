@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/conversion_state.h"
-#include "pages/page_descriptor.h"
+#include "forms/page_descriptor.h"
 #include "platform/window.h"
 
 // Connects a page's controls on Form1 as its descriptor says: each option

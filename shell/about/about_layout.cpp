@@ -1,6 +1,6 @@
 #include "shell/about/about_layout.h"
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 
 #include <array>
 #include <string_view>
@@ -8,9 +8,9 @@
 namespace about {
 namespace {
 
-using namespace platform::rows;
-using platform::ControlSpec;
-using platform::Font;
+using namespace forms::rows;
+using forms::ControlSpec;
+using forms::Font;
 
 constexpr std::string_view kFrame = "Frame1";
 
@@ -47,8 +47,8 @@ constexpr std::array kControls{
     CentredLabel("lblDisclaimer", kFrame, {}, {0, 240, 4350, 705}, kDisclaimerFont),
 };
 
-constexpr platform::WindowSpec AboutWindow() {
-    platform::WindowSpec window;
+constexpr forms::WindowSpec AboutWindow() {
+    forms::WindowSpec window;
     window.name = "frmAbout";
     window.caption = "About MyApp";
     window.clientWidth = 6165;
@@ -57,11 +57,11 @@ constexpr platform::WindowSpec AboutWindow() {
     return window;
 }
 
-constexpr platform::WindowSpec kAboutWindow = AboutWindow();
+constexpr forms::WindowSpec kAboutWindow = AboutWindow();
 
 }  // namespace
 
-const platform::WindowSpec& AboutLayout() {
+const forms::WindowSpec& AboutLayout() {
     return kAboutWindow;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 
 namespace about {
 
 // frmAbout as the designer left it: the load handler replaces the caption
 // "About MyApp", the version and the disclaimer before the box is shown.
-const platform::WindowSpec& AboutLayout();
+const forms::WindowSpec& AboutLayout();
 
 }  // namespace about

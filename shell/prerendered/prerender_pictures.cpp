@@ -15,7 +15,7 @@
 #include "platform/picture_drawing.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 #include "shell/about/about_layout.h"
 #include "shell/prerendered/window_icon.h"
 #include "shell/startup/splash_layout.h"
@@ -46,11 +46,11 @@ void Add(std::vector<Picture>& pictures, std::string_view resource, QSize availa
                         drawing.rendered(platform::DrawnSize(drawing, available, stretched), 1.0)});
 }
 
-std::vector<Picture> DrawPictures(std::initializer_list<const platform::WindowSpec*> windows) {
+std::vector<Picture> DrawPictures(std::initializer_list<const forms::WindowSpec*> windows) {
     std::vector<Picture> pictures;
-    for (const platform::WindowSpec* window : windows) {
-        for (const platform::ControlSpec& spec : window->controls) {
-            if (spec.kind == platform::Kind::Picture) {
+    for (const forms::WindowSpec* window : windows) {
+        for (const forms::ControlSpec& spec : window->controls) {
+            if (spec.kind == forms::Kind::Picture) {
                 const QRect rect({0, 0}, platform::TwipsToPixels(spec.rect).size());
                 Add(pictures, spec.picture, platform::PictureInside(rect, spec.bordered).size(),
                     spec.stretched);

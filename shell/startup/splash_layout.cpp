@@ -1,6 +1,6 @@
 #include "shell/startup/splash_layout.h"
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 #include "platform/twips.h"
 
 #include <algorithm>
@@ -9,12 +9,12 @@
 namespace startup {
 namespace {
 
-using namespace platform::rows;
-using platform::Align;
-using platform::ControlSpec;
-using platform::Font;
-using platform::LineColor;
-using platform::Rect;
+using namespace forms::rows;
+using forms::Align;
+using forms::ControlSpec;
+using forms::Font;
+using forms::LineColor;
+using forms::Rect;
 
 constexpr int kClientWidth = 8730;
 constexpr int kClientHeight = 4425;
@@ -107,8 +107,8 @@ constexpr auto kControls = [] {
     return rows;
 }();
 
-constexpr platform::WindowSpec SplashSpec() {
-    platform::WindowSpec spec;
+constexpr forms::WindowSpec SplashSpec() {
+    forms::WindowSpec spec;
     spec.name = "frmSplash";
     spec.clientWidth = kClientWidth;
     spec.clientHeight = kClientHeight;
@@ -118,11 +118,11 @@ constexpr platform::WindowSpec SplashSpec() {
     return spec;
 }
 
-constexpr platform::WindowSpec kSplash = SplashSpec();
+constexpr forms::WindowSpec kSplash = SplashSpec();
 
 }  // namespace
 
-const platform::WindowSpec& SplashLayout() {
+const forms::WindowSpec& SplashLayout() {
     return kSplash;
 }
 

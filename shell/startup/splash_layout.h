@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 
 namespace startup {
 
 // The splash window frmSplash as data: a frameless window whose controls all
 // sit in one bordered frame. lblVersion holds "Version" until the start-up
 // puts the version text in.
-const platform::WindowSpec& SplashLayout();
+const forms::WindowSpec& SplashLayout();
 
 }  // namespace startup

@@ -48,7 +48,7 @@ int OptionCount(const PageDescriptor& page, std::string_view array) {
     }
     return static_cast<int>(
         std::count_if(page.rows.begin(), page.rows.end(), [array](const auto& row) {
-            return row.kind == platform::Kind::Option && row.name == array;
+            return row.kind == forms::Kind::Option && row.name == array;
         }));
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/page_steps.h"
+#include "forms/page_steps.h"
 
 // How each converter page treats its boxes, as the random runs and the fuzz
 // targets check them: which boxes Convert rewrites to the number it used,

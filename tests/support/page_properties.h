@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/conversion_state.h"
-#include "pages/page_descriptor.h"
+#include "forms/page_descriptor.h"
 #include "tests/support/page_boxes.h"
 
 // What a page's Convert must keep, for any choices and any texts. Each check

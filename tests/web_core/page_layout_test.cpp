@@ -61,9 +61,9 @@ class Boxes : public ::testing::TestWithParam<Box> {};
 
 TEST_P(Boxes, AreNamedByTheLabelBesideThem) {
     const PageLayout page(GetParam().page);
-    const platform::ControlSpec* box = page.control(GetParam().box);
+    const forms::ControlSpec* box = page.control(GetParam().box);
     ASSERT_NE(box, nullptr);
-    const platform::ControlSpec* label = page.labelOf(*box);
+    const forms::ControlSpec* label = page.labelOf(*box);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(ShownCaption(label->caption), GetParam().label);
 }

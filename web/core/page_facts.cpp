@@ -11,8 +11,8 @@
 
 namespace {
 
-using platform::ControlSpec;
-using platform::Kind;
+using forms::ControlSpec;
+using forms::Kind;
 
 bool IsCustomBox(const PageLayout& page, std::string_view box) {
     for (const std::string_view array : page.optionArrays()) {

@@ -8,9 +8,9 @@
 
 namespace {
 
-using platform::ControlSpec;
-using platform::Kind;
-using platform::Rect;
+using forms::ControlSpec;
+using forms::Kind;
+using forms::Rect;
 
 // How far (twips) a label may lie from the box or the options it names.
 constexpr int kLabelReach = 300;
@@ -230,6 +230,6 @@ std::string ShownCaption(std::string_view caption) {
     return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
 }
 
-std::string SpokenName(const platform::ControlSpec& row) {
+std::string SpokenName(const forms::ControlSpec& row) {
     return ShownCaption(row.accessibleName.empty() ? row.caption : row.accessibleName);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/conversion_state.h"
-#include "pages/page_descriptor.h"
-#include "platform/window_layout.h"
+#include "forms/page_descriptor.h"
+#include "forms/window_layout.h"
 
 // One converter page of the window as its layout rows lay it out, for the
 // browser page: the same controls, captions and spoken names, found in
@@ -21,11 +21,11 @@ class PageLayout {
     const PageDescriptor& descriptor() const { return descriptor_; }
 
     // The page's rows in the order they are made (and visited by Tab).
-    const std::vector<const platform::ControlSpec*>& controls() const { return controls_; }
+    const std::vector<const forms::ControlSpec*>& controls() const { return controls_; }
 
     // The row of a control by name, an option by array and Index; none when
     // the page has no such control.
-    const platform::ControlSpec* control(std::string_view name, int index = -1) const;
+    const forms::ControlSpec* control(std::string_view name, int index = -1) const;
 
     // The option arrays of the page in the order their first options are
     // made, and the Indexes of an array's options in order.
@@ -39,24 +39,24 @@ class PageLayout {
     Choice selectedOnEntry(std::string_view array) const;
 
     // The label that names a box: the one right above or below it.
-    const platform::ControlSpec* labelOf(const platform::ControlSpec& box) const;
+    const forms::ControlSpec* labelOf(const forms::ControlSpec& box) const;
 
     // The caption that names a group of options: a label right above them,
     // else the caption of the frame around them.
     std::string_view legendOf(std::string_view array) const;
 
     // The scale family ("HO") of a scale option, "" for any other option.
-    std::string_view familyOf(const platform::ControlSpec& option) const;
+    std::string_view familyOf(const forms::ControlSpec& option) const;
 
     // The custom ratio box of a scale array, "" for any other array.
     std::string_view customBoxOf(std::string_view array) const;
 
   private:
-    const platform::ControlSpec* frame(std::string_view name) const;
-    const platform::ControlSpec* labelAbove(platform::Rect area, std::string_view container) const;
+    const forms::ControlSpec* frame(std::string_view name) const;
+    const forms::ControlSpec* labelAbove(forms::Rect area, std::string_view container) const;
 
     const PageDescriptor& descriptor_;
-    std::vector<const platform::ControlSpec*> controls_;
+    std::vector<const forms::ControlSpec*> controls_;
 };
 
 // A caption as the browser page shows it: the "&" that marks an access key
@@ -64,4 +64,4 @@ class PageLayout {
 std::string ShownCaption(std::string_view caption);
 
 // What a screen reader says for a control: its own name, else its caption.
-std::string SpokenName(const platform::ControlSpec& row);
+std::string SpokenName(const forms::ControlSpec& row);

@@ -12,9 +12,9 @@
 
 namespace {
 
-using platform::ControlSpec;
-using platform::Kind;
-using platform::WindowSpec;
+using forms::ControlSpec;
+using forms::Kind;
+using forms::WindowSpec;
 
 // Twips between a label and the control below it that it names.
 constexpr int kLabelAboveGap = 300;
@@ -29,13 +29,13 @@ bool HoldsOptions(const WindowSpec& window, const ControlSpec& frame) {
 // The label that names a control: the one on its left in the same row, else
 // the one right above it.
 const ControlSpec* NamingLabel(const WindowSpec& window, const ControlSpec& control) {
-    const platform::Rect& at = control.rect;
+    const forms::Rect& at = control.rect;
     const ControlSpec* above = nullptr;
     for (const ControlSpec& row : window.controls) {
         if (row.kind != Kind::Label || row.caption.empty() || row.container != control.container) {
             continue;
         }
-        const platform::Rect& label = row.rect;
+        const forms::Rect& label = row.rect;
         const int middle = label.top + label.height / 2;
         if (label.left + label.width <= at.left && middle >= at.top &&
             middle <= at.top + at.height) {

@@ -1,4 +1,4 @@
-#include "main_window/form1_grids.h"
+#include "forms/option_block_rows.h"
 
 #include <array>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/scale_tables.h"
-#include "pages/page_rows.h"
+#include "forms/page_rows.h"
 
 namespace {
 

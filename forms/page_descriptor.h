@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "engine/conversion_state.h"
-#include "pages/option_blocks.h"
-#include "pages/page_steps.h"
-#include "platform/window_layout.h"
+#include "forms/option_blocks.h"
+#include "forms/page_steps.h"
+#include "forms/window_layout.h"
 
 // Everything the program knows about one converter page, in one place: its
 // controls, what its options and its Convert button do, its page entry and
@@ -27,10 +27,10 @@ struct CommonControls {
     int convertLeft, convertTop;
     std::string_view clearCaption;
     std::string_view clearTooltip;
-    platform::Rect clear;
+    forms::Rect clear;
     int exitLeft, exitTop;
     std::string_view resultBox;
-    platform::Rect result;
+    forms::Rect result;
     std::string_view resultName;  // what a screen reader calls the result box
     std::string_view icon;
     int iconLeft, iconTop;
@@ -142,9 +142,9 @@ struct PageDescriptor {
     std::string_view tabCaption;
     std::string_view page;      // the container that the tab shows
     std::string_view holder;    // where the controls sit: the page, or a borderless frame on it
-    platform::Rect holderArea;  // of that frame, when it is not the page itself
+    forms::Rect holderArea;  // of that frame, when it is not the page itself
     CommonControls common;
-    std::span<const platform::ControlSpec> rows;  // the page's own controls
+    std::span<const forms::ControlSpec> rows;  // the page's own controls
     OptionBlocks blocks;                          // made after the rows
 
     std::span<const OptionBinding> options;

@@ -2,19 +2,19 @@
 
 #include <string_view>
 
-#include "platform/layout_rows.h"
+#include "forms/layout_rows.h"
 
 // The converter pages' own fonts and the rows that use them, on top of the
 // generic row makers.
 namespace page_rows {
 
-using namespace platform::rows;
-using platform::Align;
-using platform::ControlSpec;
-using platform::Font;
-using platform::Kind;
-using platform::LineColor;
-using platform::Rect;
+using namespace forms::rows;
+using forms::Align;
+using forms::ControlSpec;
+using forms::Font;
+using forms::Kind;
+using forms::LineColor;
+using forms::Rect;
 
 inline constexpr Font kLargeSans{"MS Sans Serif", 9.75};
 inline constexpr Font kLargeSansBold{"MS Sans Serif", 9.75, true};

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scale_tables.h"
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 
 // The option blocks of the scale pages as data: the window generates their
 // options from the engine's scale and unit tables.
@@ -23,7 +23,7 @@ struct Separator {
 struct OptionColumn {
     std::string_view frame;
     std::string_view caption;
-    platform::Rect rect;
+    forms::Rect rect;
     std::string_view array;
     const std::array<std::string_view, 6>& captions;
     const std::array<int, 6>& tops;
@@ -65,7 +65,7 @@ inline constexpr GridColumns kNarrowGrid{120, 1040, 1280, 1080, 450};
 struct ScaleGrid {
     std::string_view frame;
     std::string_view caption;
-    platform::Rect rect;
+    forms::Rect rect;
     std::string_view array;
     std::array<std::string_view, 8> familyFrames;  // Z, N, HO, OO, S, O, Large, Custom
     std::string_view customBox;

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "platform/window_layout.h"
+#include "forms/window_layout.h"
 
 // Row makers for the windows' layout tables: one call per control, so that
 // each row reads as one control with its name, container, caption and place.
-namespace platform::rows {
+namespace forms::rows {
 
 inline constexpr Font kWindowFont{};
 
@@ -184,4 +184,4 @@ constexpr ControlSpec TextArea(std::string_view name, std::string_view container
     return row;
 }
 
-}  // namespace platform::rows
+}  // namespace forms::rows

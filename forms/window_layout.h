@@ -8,7 +8,7 @@
 // Rectangles are in twips (1440 to the inch); the builder divides by 15 to
 // get Qt's logical pixels.
 
-namespace platform {
+namespace forms {
 
 enum class Kind {
     Frame,  // a container; bordered frames draw their caption
@@ -80,4 +80,4 @@ struct WindowSpec {
     std::span<const ControlSpec> controls{};
 };
 
-}  // namespace platform
+}  // namespace forms
