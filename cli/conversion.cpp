@@ -1,17 +1,13 @@
 #include "cli/conversion.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/quoted.h"
 #include "engine/value_reading.h"
-#include "pages/arithmetic/typed_number.h"
+#include "pages/converter_pages.h"
+#include "pages/page_values.h"
 
 namespace {
-
-// No page multiplies a value by more than about 1e8 (a mile at 1:1000 in
-// 1/32 inch), so values below this cannot leave the range of numbers: an empty
-// result from them means that the result rounds to nothing.
-constexpr double kSurelyInRange = 1e280;
 
 std::string QuotedValuesList(std::span<const std::string_view> values) {
     std::string quoted;
@@ -39,16 +35,15 @@ Conversion ToolConversion(const Request& request, std::span<const std::string_vi
     return {std::move(result), {}};
 }
 
-}  // namespace
-
-std::string_view WhyEmpty(const Command& command, std::span<const std::string_view> values) {
-    bool tiny = command.showsNothingWhenTiny;
-    for (std::size_t i = 0; tiny && i < values.size(); ++i) {
-        tiny = command.values[i].kind != ValueKind::Number ||
-               std::fabs(ReadMixedNumber(values[i])) < kSurelyInRange;
-    }
-    return tiny ? "the result rounds to nothing" : "the result lies beyond the range of numbers";
+// The page the command stands for.
+const PageDescriptor& PageOf(const Command& command) {
+    const auto pages = ConverterPages();
+    return **std::find_if(pages.begin(), pages.end(), [&command](const PageDescriptor* page) {
+        return page->tabCaption == command.pageTitle;
+    });
 }
+
+}  // namespace
 
 Conversion ConvertValues(const Request& request, std::span<const std::string_view> values) {
     const Command& command = *request.command;
@@ -69,7 +64,7 @@ Conversion ConvertValues(const Request& request, std::span<const std::string_vie
     std::string result = command.convert(request.choices, texts);
     if (result.empty()) {
         const auto given = std::span(texts.values).first(values.size());
-        return {{}, QuotedValuesList(given) + ": " + std::string(WhyEmpty(command, given))};
+        return {{}, QuotedValuesList(given) + ": " + WhyEmpty(PageOf(command), given)};
     }
     return {WithoutTrailingBlanks(std::move(result)), {}};
 }

@@ -12,8 +12,9 @@
 #include "cli/arguments.h"
 #include "engine/named_scales.h"
 #include "engine/quoted.h"
-#include "tools/rule/files/pdf_file.h"
-#include "tools/rule/files/svg_file.h"
+#include "tools/figures/pdf_file.h"
+#include "tools/figures/svg_file.h"
+#include "tools/rule/rule_sheet.h"
 #include "tools/speed/scale_speed.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/fraction_texts.h"
 #include "engine/number_text.h"
+#include "engine/problems.h"
 #include "engine/scale_tables.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr std::string_view kEmpty = "is empty";
 constexpr std::string_view kNotANumber = "is not a number, a fraction or a mixed number";
 constexpr std::string_view kZeroDenominator = "has a denominator of 0";
-constexpr std::string_view kOutOfRange = "lies beyond the range of numbers";
 constexpr std::string_view kNotListed =
     "is not one of the listed fractions: (none), 1/32, 1/16, 3/32 ... 15/16, 31/32";
 
@@ -65,7 +65,7 @@ std::string_view ProblemOf(const Number& number) {
     if (number.value) {
         return {};
     }
-    return number.tooLarge ? kOutOfRange : kNotANumber;
+    return number.tooLarge ? kBeyondTheRange : kNotANumber;
 }
 
 // "N/D", or "W N/D" with the whole part W: the window reads it as W plus N/D,
@@ -95,7 +95,7 @@ ValueCheck CheckFraction(std::string_view text, std::size_t slash) {
     const double sum =
         std::signbit(*whole.value) ? *whole.value - fraction : *whole.value + fraction;
     if (!std::isfinite(fraction) || !std::isfinite(sum)) {
-        return Refused(text, kOutOfRange);
+        return Refused(text, kBeyondTheRange);
     }
     return Accepted(text, sum);
 }

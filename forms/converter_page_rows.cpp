@@ -24,8 +24,8 @@ void AppendCommonControls(std::vector<ControlSpec>& rows, const PageDescriptor& 
                           {common.convertLeft, common.convertTop, kButtonWidth, kButtonHeight},
                           "Press to perform the conversion"));
     rows.push_back(ResultBox(common.resultBox, page.holder, common.result, common.resultName));
-    rows.push_back(
-        Button("BtnClear", tab, page.holder, common.clearCaption, common.clear, common.clearTooltip));
+    rows.push_back(Button("BtnClear", tab, page.holder, common.clearCaption, common.clear,
+                          common.clearTooltip));
     rows.push_back(Button("BtnExit", tab, page.holder, "Exit",
                           {common.exitLeft, common.exitTop, kButtonWidth, kButtonHeight},
                           "Ends this program"));

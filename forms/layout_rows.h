@@ -54,6 +54,12 @@ constexpr ControlSpec CentredLabel(std::string_view name, std::string_view conta
     return Label(name, container, caption, rect, font, Align::Center);
 }
 
+// A label as the label of the box or list `control`.
+constexpr ControlSpec Naming(ControlSpec label, std::string_view control) {
+    label.names = control;
+    return label;
+}
+
 constexpr ControlSpec InputBox(std::string_view name, std::string_view container, Rect rect,
                                std::string_view description) {
     ControlSpec row;

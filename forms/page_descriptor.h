@@ -59,6 +59,9 @@ struct OptionBinding {
     std::span<const CaptionRule> captions = {};
     std::string_view clearsResult = {};  // a result box that belongs to the previous choice
     const ScaleFocus* scale = nullptr;
+    // The frame or label whose caption names the options; none for the
+    // options of a block, which its frame names.
+    std::string_view legend = {};
 };
 
 // ---- Convert
@@ -139,13 +142,19 @@ constexpr ConvertBinding BindConvert(std::string_view button, std::string_view f
 // ---- The page
 
 struct PageDescriptor {
+    // What the page is called where a caption will not do: its command on
+    // the command line and its address in the browser ("to-scale").
+    std::string_view name;
     std::string_view tabCaption;
-    std::string_view page;      // the container that the tab shows
-    std::string_view holder;    // where the controls sit: the page, or a borderless frame on it
-    forms::Rect holderArea;  // of that frame, when it is not the page itself
+    std::string_view page;    // the container that the tab shows
+    std::string_view holder;  // where the controls sit: the page, or a borderless frame on it
+    forms::Rect holderArea;   // of that frame, when it is not the page itself
     CommonControls common;
     std::span<const forms::ControlSpec> rows;  // the page's own controls
-    OptionBlocks blocks;                          // made after the rows
+    OptionBlocks blocks;                       // made after the rows
+    // The labels that say something of the page or its result; the others
+    // name a box or a group of options, or read with the options they stand among.
+    std::span<const std::string_view> notes;
 
     std::span<const OptionBinding> options;
     ConvertBinding convert;
@@ -153,4 +162,8 @@ struct PageDescriptor {
     std::span<const Step> entry;
     std::span<const Step> clear;
     std::span<const StartChoice> startChoices;
+    // Whether the page leaves its result empty for a value that rounds to
+    // nothing (the scale and weight pages); elsewhere an empty result means
+    // that the arithmetic left the range of numbers.
+    bool showsNothingWhenTiny = false;
 };

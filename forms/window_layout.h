@@ -67,6 +67,9 @@ struct ControlSpec {
     std::string_view accessibleName{};
     bool defaultButton = false;  // buttons: Enter anywhere in the window clicks it
     bool cancelButton = false;   // buttons: Esc anywhere in the window clicks it
+    // Labels: the box or list whose label this is; its access key, where the
+    // caption marks one with "&", puts the keyboard there.
+    std::string_view names{};
 };
 
 struct WindowSpec {

@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/feet_inches_to_metric.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -15,12 +15,13 @@ constexpr std::array kRows{
                true),
     PageFrame("Frame6", "Frame5", "Convert From:", {240, 240, 2535, 1315}),
     InputBox("InputFeet", "Frame6", {120, 360, 600, 315}, "Feet"),
-    CentredLabel("Label13", "Frame6", "Feet", {120, 720, 600, 255}),
+    Naming(CentredLabel("Label13", "Frame6", "Feet", {120, 720, 600, 255}), "InputFeet"),
     InputBox("InputInches", "Frame6", {840, 360, 600, 315}, "Inches"),
-    CentredLabel("Label8", "Frame6", "Inches", {840, 720, 615, 255}),
+    Naming(CentredLabel("Label8", "Frame6", "Inches", {840, 720, 615, 255}), "InputInches"),
     // Wider than drawn at first, about the same centre, so that "(none)" shows whole.
     DropDownList("InputFraction", "Frame6", {1530, 360, 915, 315}, "Fractional inches"),
-    CentredLabel("Label9", "Frame6", "Fractional Inches", {1597, 720, 780, 480}),
+    Naming(CentredLabel("Label9", "Frame6", "Fractional Inches", {1597, 720, 780, 480}),
+           "InputFraction"),
     PageFrame("Frame7", "Frame5", "To:", {3120, 240, 2655, 3360}),
     PlainFrame("Frame8", "Frame7", {120, 240, 1605, 1215}),
     Option("ConvertTo2", 0, "Frame8", "meters", {120, 120, 1100, 300}, false, kLargeSans),
@@ -36,8 +37,8 @@ constexpr std::array kRows{
 };
 
 constexpr std::array kOptions{
-    OptionBinding{"ConvertTo2", &Globals::ConvertTo2Choice},
-    OptionBinding{"RoundSelect", &Globals::RoundSelectChoice},
+    OptionBinding{.array = "ConvertTo2", .field = &Globals::ConvertTo2Choice, .legend = "Frame7"},
+    OptionBinding{.array = "RoundSelect", .field = &Globals::RoundSelectChoice, .legend = "Label4"},
 };
 
 constexpr std::array kTexts{
@@ -70,6 +71,7 @@ constexpr std::array kStartChoices{
 }  // namespace
 
 constexpr PageDescriptor kFeetInchesToMetricPage{
+    .name = "feet-inches",
     .tabCaption = "Feet and Inches to Metric",
     .page = "Frame5",
     .holder = "Frame5",

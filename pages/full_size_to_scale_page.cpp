@@ -1,10 +1,10 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/full_size_to_scale.h"
 #include "pages/arithmetic/rounding_notes.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Texts = FullSizeToScaleTexts;
 constexpr std::array kRows{
     Photograph("Image5", "Frame10", ":/pictures/steam_train.svg", {380, 2590, 1935, 1265}, true,
                true),
-    Prompt("Label5", "Frame10", "Convert this number", {120, 220, 1200, 525}),
+    Naming(Prompt("Label5", "Frame10", "Convert this number", {120, 220, 1200, 525}), "Input3"),
     InputBox("Input3", "Frame10", {120, 820, 1200, 375}, "Full-size length"),
     CentredLabel("NearestLength2", "Frame10", "to nearest 1/32 inch", {5700, 3075, 2775, 255}),
 };
@@ -83,9 +83,12 @@ constexpr std::array kStartChoices{
     StartChoice{&Globals::InUnitsChoice, 1},
 };
 
+constexpr std::array<std::string_view, 1> kNotes{"NearestLength2"};
+
 }  // namespace
 
 constexpr PageDescriptor kFullSizeToScalePage{
+    .name = "to-scale",
     .tabCaption = "1:1 to Model RR Scale",
     .page = "Frame10",
     .holder = "Frame10",
@@ -107,10 +110,12 @@ constexpr PageDescriptor kFullSizeToScalePage{
                1440},
     .rows = kRows,
     .blocks = {&kUnits, kScaleGrids, &kGroupings},
+    .notes = kNotes,
     .options = kOptions,
     .convert = BindConvert<kTexts, &ConvertFullSizeToScale>("BtnConvert3", "BtnClear(2)"),
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
     .startChoices = kStartChoices,
+    .showsNothingWhenTiny = true,
 };

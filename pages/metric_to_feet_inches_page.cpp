@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/metric_to_feet_inches.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using Texts = MetricToFeetInchesTexts;
 
 constexpr std::array kRows{
     Photograph("Image2", "Frame4", ":/pictures/track_car.svg", {120, 1995, 2535, 1605}, true, true),
-    Prompt("Label3", "Frame4", "Convert this number", {120, 240, 1200, 525}),
+    Naming(Prompt("Label3", "Frame4", "Convert this number", {120, 240, 1200, 525}), "InputValue"),
     InputBox("InputValue", "Frame4", {120, 840, 1200, 375}, "Metric length"),
     PageFrame("Frame1", "Frame4", " From:", {1560, 360, 1095, 1560}),
     Option("ConvertFrom", 0, "Frame1", "meters", {120, 360, 830, 300}),
@@ -32,9 +32,9 @@ constexpr std::array kRows{
 };
 
 constexpr std::array kOptions{
-    OptionBinding{"ConvertFrom", &Globals::ConvertFromChoice},
-    OptionBinding{"ConvertTo", &Globals::ConvertToChoice},
-    OptionBinding{"FeetInches", &Globals::FeetInchesChoice},
+    OptionBinding{.array = "ConvertFrom", .field = &Globals::ConvertFromChoice, .legend = "Frame1"},
+    OptionBinding{.array = "ConvertTo", .field = &Globals::ConvertToChoice, .legend = "Label2"},
+    OptionBinding{.array = "FeetInches", .field = &Globals::FeetInchesChoice, .legend = "Frame2"},
 };
 
 constexpr std::array kTexts{
@@ -64,6 +64,7 @@ constexpr std::array kStartChoices{
 }  // namespace
 
 constexpr PageDescriptor kMetricToFeetInchesPage{
+    .name = "metric",
     .tabCaption = "Metric to Feet and Inches",
     .page = "Frame4",
     .holder = "Frame4",

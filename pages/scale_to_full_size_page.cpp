@@ -1,10 +1,10 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/rounding_notes.h"
 #include "pages/arithmetic/scale_to_full_size.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Texts = ScaleToFullSizeTexts;
 constexpr std::array kRows{
     Photograph("Image12", "FrameExtra", ":/pictures/locomotive_water_tank.svg",
                {420, 2600, 1835, 1245}, true, true),
-    Prompt("Label6", "FrameExtra", "Convert this number", {120, 220, 1200, 525}),
+    Naming(Prompt("Label6", "FrameExtra", "Convert this number", {120, 220, 1200, 525}), "Input5"),
     InputBox("Input5", "FrameExtra", {120, 840, 1200, 375}, "Model length"),
     CentredLabel("NearestLength", "FrameExtra", "to nearest 1/32 inch", {5760, 3075, 2655, 210}),
 };
@@ -81,9 +81,12 @@ constexpr std::array kStartChoices{
     StartChoice{&Globals::InUnitsChoice, 1},
 };
 
+constexpr std::array<std::string_view, 1> kNotes{"NearestLength"};
+
 }  // namespace
 
 constexpr PageDescriptor kScaleToFullSizePage{
+    .name = "from-scale",
     .tabCaption = "Model RR Scale to 1:1",
     .page = "FrameExtra",
     .holder = "FrameExtra",
@@ -103,6 +106,7 @@ constexpr PageDescriptor kScaleToFullSizePage{
                1440},
     .rows = kRows,
     .blocks = {&kUnits, kScaleGrids, &kGroupings},
+    .notes = kNotes,
     .options = kOptions,
     // Unlike the other pages, Convert leaves the focus where it is here.
     .convert = BindConvert<kTexts, &ConvertScaleToFullSize>("BtnConvert5", ""),
@@ -110,4 +114,5 @@ constexpr PageDescriptor kScaleToFullSizePage{
     .entry = kEntry,
     .clear = kClear,
     .startChoices = kStartChoices,
+    .showsNothingWhenTiny = true,
 };

@@ -1,10 +1,10 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/rounding_notes.h"
 #include "pages/arithmetic/scale_to_scale.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Texts = ScaleToScaleTexts;
 constexpr std::array kRows{
     Photograph("Image15", "Frame23", ":/pictures/small_and_large_locomotive.svg",
                {6420, 1620, 2190, 1455}, false, true),
-    Prompt("Label14", "Frame23", "Convert this number", {80, 120, 1060, 525}),
+    Naming(Prompt("Label14", "Frame23", "Convert this number", {80, 120, 1060, 525}), "Input6"),
     InputBox("Input6", "Frame23", {80, 680, 1060, 375}, "Model length"),
     CentredLabel("NearestScaleUnits", "Frame23", "to nearest 1/32 inch", {6615, 1200, 1785, 255}),
 };
@@ -90,9 +90,12 @@ constexpr std::array kStartChoices{
     StartChoice{&Globals::InUnitsChoice, 1},
 };
 
+constexpr std::array<std::string_view, 1> kNotes{"NearestScaleUnits"};
+
 }  // namespace
 
 constexpr PageDescriptor kScaleToScalePage{
+    .name = "scale-to-scale",
     .tabCaption = "Scale to Another Scale",
     .page = "Frame23",
     .holder = "Frame23",
@@ -112,6 +115,7 @@ constexpr PageDescriptor kScaleToScalePage{
                1080},
     .rows = kRows,
     .blocks = {&kUnits, kScaleGrids, nullptr},
+    .notes = kNotes,
     .options = kOptions,
     // The result comes in the grouping of the input unit, which Convert also
     // records as the grouping the scale pages share.
@@ -121,4 +125,5 @@ constexpr PageDescriptor kScaleToScalePage{
     .entry = kEntry,
     .clear = kClear,
     .startChoices = kStartChoices,
+    .showsNothingWhenTiny = true,
 };

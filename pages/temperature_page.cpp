@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/temperature.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using Texts = TemperatureTexts;
 constexpr std::array kRows{
     Photograph("Image8", "Frame19", ":/pictures/thermometer.svg", {3360, 1560, 855, 2175}, false,
                false),
-    Prompt("Label7", "Frame19", "Convert this number", {240, 240, 1200, 525}),
+    Naming(Prompt("Label7", "Frame19", "Convert this number", {240, 240, 1200, 525}), "InputTemp"),
     InputBox("InputTemp", "Frame19", {240, 840, 1200, 375}, "Temperature"),
     PageFrame("Frame20", "Frame19", "From", {2370, 240, 2835, 1215}),
     Option("FromCorF", 0, "Frame20", "Celsius to Fahrenheit", {120, 360, 2655, 255}, true,
@@ -29,7 +29,10 @@ constexpr std::array kRows{
 
 // The shown result belongs to the other direction; the typed number stays.
 constexpr std::array kOptions{
-    OptionBinding{"FromCorF", &Globals::FromCorFChoice, {}, "OutputValue4"},
+    OptionBinding{.array = "FromCorF",
+                  .field = &Globals::FromCorFChoice,
+                  .clearsResult = "OutputValue4",
+                  .legend = "Frame20"},
 };
 
 constexpr std::array kTexts{
@@ -50,10 +53,13 @@ constexpr std::array kClear{Empty("InputTemp"), Focus("InputTemp")};
 
 constexpr std::array kStartChoices{StartChoice{&Globals::FromCorFChoice, 0}};
 
+constexpr std::array<std::string_view, 2> kNotes{"Label11", "Label10"};
+
 }  // namespace
 
 // The page's controls sit in Frame19, which covers the page.
 constexpr PageDescriptor kTemperaturePage{
+    .name = "temperature",
     .tabCaption = "Temperature",
     .page = "FrameExtra1",
     .holder = "Frame19",
@@ -73,6 +79,7 @@ constexpr PageDescriptor kTemperaturePage{
                2400},
     .rows = kRows,
     .blocks = {},
+    .notes = kNotes,
     .options = kOptions,
     .convert = BindConvert<kTexts, &ConvertTemperature>("BtnConvert4", "BtnClear(4)"),
     .convertOnEnter = kConvertOnEnter,

@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
+#include "forms/page_rows.h"
 #include "pages/arithmetic/weight.h"
 #include "pages/converter_pages.h"
-#include "forms/page_rows.h"
 
 namespace {
 
@@ -15,9 +15,10 @@ constexpr std::array kRows{
                true),
     Prompt("Label12", "Frame22", "Convert", {300, 240, 1200, 285}),
     InputBox("LargeMass", "Frame22", {240, 600, 600, 375}, "Pounds or kilograms"),
-    CentredLabel("PoundsKilograms", "Frame22", "Pounds", {165, 1005, 735, 255}),
+    Naming(CentredLabel("PoundsKilograms", "Frame22", "Pounds", {165, 1005, 735, 255}),
+           "LargeMass"),
     InputBox("SmallMass", "Frame22", {960, 600, 600, 375}, "Ounces or grams"),
-    CentredLabel("OuncesGrams", "Frame22", "Ounces", {960, 1005, 615, 255}),
+    Naming(CentredLabel("OuncesGrams", "Frame22", "Ounces", {960, 1005, 615, 255}), "SmallMass"),
     PageFrame("Frame34", "Frame22", "From:", {1800, 240, 4215, 1215}),
     Option("Mass", 0, "Frame34", "Pounds/Ounces to Kilograms/Grams", {240, 360, 3735, 255}, true,
            kLargeSans),
@@ -35,7 +36,11 @@ constexpr std::array kUnitLabels{
 
 // The typed numbers stay and are read in the new units at the next Convert.
 constexpr std::array kOptions{
-    OptionBinding{"Mass", &Globals::MassChoice, kUnitLabels, "OutputValue6"},
+    OptionBinding{.array = "Mass",
+                  .field = &Globals::MassChoice,
+                  .captions = kUnitLabels,
+                  .clearsResult = "OutputValue6",
+                  .legend = "Frame34"},
 };
 
 constexpr std::array kTexts{
@@ -58,9 +63,12 @@ constexpr std::array kClear{Empty("LargeMass"), Empty("SmallMass"), Focus("Large
 
 constexpr std::array kStartChoices{StartChoice{&Globals::MassChoice, 0}};
 
+constexpr std::array<std::string_view, 2> kNotes{"Label12", "NearestMass"};
+
 }  // namespace
 
 constexpr PageDescriptor kWeightPage{
+    .name = "weight",
     .tabCaption = "Weight",
     .page = "Frame22",
     .holder = "Frame22",
@@ -80,10 +88,12 @@ constexpr PageDescriptor kWeightPage{
                2400},
     .rows = kRows,
     .blocks = {},
+    .notes = kNotes,
     .options = kOptions,
     .convert = BindConvert<kTexts, &ConvertWeight>("BtnConvert6", "BtnClear(5)"),
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
     .startChoices = kStartChoices,
+    .showsNothingWhenTiny = true,
 };

@@ -33,10 +33,10 @@ constexpr std::array kControls{
 };
 
 constexpr forms::WindowSpec kRuleWindow{.name = "frmScaleRule",
-                                           .caption = "Scale Rule",
-                                           .clientWidth = 13200,
-                                           .clientHeight = 9000,
-                                           .controls = kControls};
+                                        .caption = "Scale Rule",
+                                        .clientWidth = 13200,
+                                        .clientHeight = 9000,
+                                        .controls = kControls};
 
 }  // namespace
 

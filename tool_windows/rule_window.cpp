@@ -14,7 +14,7 @@
 #include "tool_windows/rule_layout.h"
 #include "tool_windows/scale_choice.h"
 #include "tool_windows/sheet_view.h"
-#include "tools/rule/files/svg_file.h"
+#include "tools/figures/svg_file.h"
 #include "tools/rule/rule_form.h"
 
 namespace tool_windows {

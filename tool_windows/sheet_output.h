@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/rule/rule_sheet.h"
+#include "forms/figure.h"
 
 class QWidget;
 
@@ -16,10 +16,10 @@ namespace tool_windows {
 // loaded then; loading them at start cost more than building the main window.
 struct SheetOutput {
     // The sheet as a PDF document (the core's writer), or none.
-    std::optional<std::string> (*pdf)(const RuleSheet& sheet);
+    std::optional<std::string> (*pdf)(const Figure& sheet);
     // Asks for a printer with the system's print dialog and prints the sheet
     // at its true size; empty when printed or cancelled, else the problem.
-    QString (*printWithDialog)(const RuleSheet& sheet, QWidget* parent);
+    QString (*printWithDialog)(const Figure& sheet, QWidget* parent);
 };
 
 // The module's name, and the function that gives its SheetOutput.

@@ -4,11 +4,11 @@
 
 #include "tool_windows/sheet_output.h"
 #include "tool_windows/sheet_printing.h"
-#include "tools/rule/files/pdf_file.h"
+#include "tools/figures/pdf_file.h"
 
 namespace {
 
-QString PrintWithDialog(const RuleSheet& sheet, QWidget* parent) {
+QString PrintWithDialog(const Figure& sheet, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     tool_windows::PrepareSheetPrinter(printer, sheet);
     QPrintDialog dialog(&printer, parent);

@@ -38,7 +38,7 @@ void PaintText(QPainter& painter, const SheetText& text, const QFont& font) {
 
 }  // namespace
 
-void PaintSheet(QPainter& painter, const RuleSheet& sheet) {
+void PaintSheet(QPainter& painter, const Figure& sheet) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, sheet.width, sheet.height), Qt::white);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/rule/rule_sheet.h"
+#include "forms/figure.h"
 
 class QPainter;
 
@@ -8,6 +8,6 @@ namespace tool_windows {
 
 // Draws the sheet's lines, boxes and texts as the core laid them out; the
 // painter's coordinates must be millimetres on the sheet.
-void PaintSheet(QPainter& painter, const RuleSheet& sheet);
+void PaintSheet(QPainter& painter, const Figure& sheet);
 
 }  // namespace tool_windows

@@ -14,7 +14,7 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet) {
+void PrepareSheetPrinter(QPrinter& printer, const Figure& sheet) {
     // A printer knows its papers upright; a landscape sheet is one turned.
     const bool landscape = sheet.width > sheet.height;
     const QSizeF upright =
@@ -25,7 +25,7 @@ void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet) {
                                       QMarginsF(), QPageLayout::Millimeter));
 }
 
-bool PrintSheet(QPrinter& printer, const RuleSheet& sheet) {
+bool PrintSheet(QPrinter& printer, const Figure& sheet) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;

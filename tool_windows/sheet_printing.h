@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/rule/rule_sheet.h"
+#include "forms/figure.h"
 
 class QPrinter;
 
@@ -8,10 +8,10 @@ namespace tool_windows {
 
 // The printer set to the sheet's paper, the whole page usable and nothing
 // scaled, so that what the sheet calls a millimetre is one on paper.
-void PrepareSheetPrinter(QPrinter& printer, const RuleSheet& sheet);
+void PrepareSheetPrinter(QPrinter& printer, const Figure& sheet);
 
 // Paints the sheet on a prepared printer at its true size; false when the
 // printer could not be started.
-bool PrintSheet(QPrinter& printer, const RuleSheet& sheet);
+bool PrintSheet(QPrinter& printer, const Figure& sheet);
 
 }  // namespace tool_windows

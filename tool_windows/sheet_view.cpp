@@ -18,7 +18,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Rule sheet"));
 }
 
-void SheetView::setSheet(RuleSheet sheet) {
+void SheetView::setSheet(Figure sheet) {
     sheet_ = std::move(sheet);
     setAccessibleDescription(platform::ToQString(sheet_.title));
     update();

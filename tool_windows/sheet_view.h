@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "tools/rule/rule_sheet.h"
+#include "forms/figure.h"
 
 namespace tool_windows {
 
@@ -11,13 +11,13 @@ class SheetView : public QWidget {
   public:
     explicit SheetView(QWidget* parent);
 
-    void setSheet(RuleSheet sheet);
+    void setSheet(Figure sheet);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    RuleSheet sheet_{};
+    Figure sheet_{};
 };
 
 }  // namespace tool_windows

@@ -74,10 +74,10 @@ constexpr std::array kControls{
 };
 
 constexpr forms::WindowSpec kSpeedWindow{.name = "frmScaleSpeed",
-                                            .caption = "Scale Speed",
-                                            .clientWidth = 7800,
-                                            .clientHeight = 7575,
-                                            .controls = kControls};
+                                         .caption = "Scale Speed",
+                                         .clientWidth = 7800,
+                                         .clientHeight = 7575,
+                                         .controls = kControls};
 
 }  // namespace
 

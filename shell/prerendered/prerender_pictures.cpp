@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/window_layout.h"
 #include "main_window/form1_layout.h"
 #include "platform/picture_drawing.h"
 #include "platform/qt_text.h"
 #include "platform/twips.h"
-#include "forms/window_layout.h"
 #include "shell/about/about_layout.h"
 #include "shell/prerendered/window_icon.h"
 #include "shell/startup/splash_layout.h"

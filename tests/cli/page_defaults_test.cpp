@@ -46,10 +46,9 @@ int OptionCount(const PageDescriptor& page, std::string_view array) {
             return static_cast<int>(column->captions.size());
         }
     }
-    return static_cast<int>(
-        std::count_if(page.rows.begin(), page.rows.end(), [array](const auto& row) {
-            return row.kind == forms::Kind::Option && row.name == array;
-        }));
+    return static_cast<int>(std::count_if(
+        page.rows.begin(), page.rows.end(),
+        [array](const auto& row) { return row.kind == forms::Kind::Option && row.name == array; }));
 }
 
 class CommandOptions : public ::testing::TestWithParam<Command> {};

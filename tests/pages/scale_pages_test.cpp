@@ -22,11 +22,12 @@ struct ScaleArray : NamedRow {
 
 const ScaleArray kScaleArrays[] = {
     {"ToScale", kFullSizeToScale, "ToScale", &Globals::ToScaleChoice, "CustomScale", "Input3"},
-    {"FromScale", kScaleToFullSize, "FromScale", &Globals::FromScaleChoice, "CustomScale2", "Input5"},
-    {"ConvertFromScale", kScaleToScale, "ConvertFromScale", &Globals::ConvertFromScaleChoice, "CustomScaleFrom",
-     "Input6"},
-    {"ConvertToScale", kScaleToScale, "ConvertToScale", &Globals::ConvertToScaleChoice, "CustomScaleTo",
-     "Input6"},
+    {"FromScale", kScaleToFullSize, "FromScale", &Globals::FromScaleChoice, "CustomScale2",
+     "Input5"},
+    {"ConvertFromScale", kScaleToScale, "ConvertFromScale", &Globals::ConvertFromScaleChoice,
+     "CustomScaleFrom", "Input6"},
+    {"ConvertToScale", kScaleToScale, "ConvertToScale", &Globals::ConvertToScaleChoice,
+     "CustomScaleTo", "Input6"},
 };
 
 using ScaleOptionClick = PageRowTest<ScaleArray>;
@@ -61,12 +62,12 @@ struct RoundingNote : NamedRow {
 };
 
 const RoundingNote kRoundingNotes[] = {
-    {"FullSizeToScaleGrouping", kFullSizeToScale, "OutUnits2", &Globals::OutUnitsChoice, "NearestLength2",
-     "BtnConvert3"},
-    {"ScaleToFullSizeGrouping", kScaleToFullSize, "OutUnits", &Globals::OutUnitsChoice, "NearestLength",
-     "BtnConvert5"},
-    {"ScaleToScaleInputUnit", kScaleToScale, "ScaleInUnits", &Globals::InUnitsChoice, "NearestScaleUnits",
-     "BtnConvert7"},
+    {"FullSizeToScaleGrouping", kFullSizeToScale, "OutUnits2", &Globals::OutUnitsChoice,
+     "NearestLength2", "BtnConvert3"},
+    {"ScaleToFullSizeGrouping", kScaleToFullSize, "OutUnits", &Globals::OutUnitsChoice,
+     "NearestLength", "BtnConvert5"},
+    {"ScaleToScaleInputUnit", kScaleToScale, "ScaleInUnits", &Globals::InUnitsChoice,
+     "NearestScaleUnits", "BtnConvert7"},
 };
 
 using RoundingNoteCaption = PageRowTest<RoundingNote>;

@@ -27,4 +27,3 @@ std::optional<std::string> NumberTextFault(double value);
 // reader accepts a text, the window reads the number it stands for (a
 // fraction to within the 15 digits the window keeps).
 std::optional<std::string> StrictReadingFault(std::string_view text);
-

@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 // Widget tests need one QApplication for the whole executable. CTest sets
 // the offscreen platform; a test program started by hand defaults to it too.

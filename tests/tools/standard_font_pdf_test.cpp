@@ -16,7 +16,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sheet_measuring.h"
-#include "tools/rule/files/pdf_file.h"
+#include "tools/figures/pdf_file.h"
 #include "tools/rule/rule_sheet.h"
 
 // The PDF writer that needs no library, as a user gets its files: rasterized

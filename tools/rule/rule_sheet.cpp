@@ -189,26 +189,9 @@ void AddCalibrationBars(RuleSheet& sheet) {
 
 }  // namespace
 
-double TextWidth(std::string_view text, double size) {
-    // Advances of DejaVu Sans in em, rounded up; anything else as wide as "m".
-    double em = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            em += 0.64;
-        } else if (c == '.' || c == ' ' || c == ':' || c == 'i' || c == 'l') {
-            em += 0.32;
-        } else if (c >= 'a' && c <= 'z' && c != 'm' && c != 'w') {
-            em += 0.64;
-        } else {
-            em += 1.0;
-        }
-    }
-    return em * size;
-}
-
 RuleSheet LayOutRuleSheet(const RuleOptions& options) {
     const PaperSize paper = SizeOf(options);
-    RuleSheet sheet{paper.width, paper.height, TitleOf(options), {}, {}, {}, {}, {}};
+    RuleSheet sheet{{paper.width, paper.height, TitleOf(options), {}, {}, {}}, {}, {}};
     sheet.texts.push_back(
         {kMargin, kTitleBaseline, kTitleSize, TextAnchor::Start, false, sheet.title});
     sheet.texts.push_back({kMargin, kAdviceBaseline, kAdviceSize, TextAnchor::Start, false,

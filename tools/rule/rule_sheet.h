@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/figure.h"
+
 // The printable scale rule: a sheet of rules for one scale with calibration
-// bars, laid out once here in millimetres on the sheet (x to the right, y
-// down from the sheet's top left corner). A writer only draws what the sheet
-// holds: its lines, boxes and texts, in any order.
+// bars, a figure of the paper's size.
 
 enum class RuleUnits { Feet, Metres };
 enum class Paper { A4, Letter };
@@ -18,25 +18,6 @@ struct RuleOptions {
     RuleUnits units = RuleUnits::Feet;
     Paper paper = Paper::A4;
     bool landscape = false;
-};
-
-struct SheetLine {
-    double x1, y1, x2, y2;
-    double width;  // of the stroke, with butt ends
-};
-
-struct SheetBox {  // filled
-    double x, y, width, height;
-};
-
-enum class TextAnchor { Start, Middle, End };
-
-struct SheetText {
-    double x, y;  // the anchor point on the baseline
-    double size;  // the font size (em), in mm
-    TextAnchor anchor;
-    bool upward;  // turned a quarter left, reading from the bottom up
-    std::string text;
 };
 
 // A calibration bar: a box whose long side measures `length` mm.
@@ -54,22 +35,14 @@ struct RuleBand {
     double majorTickLength;  // the shortest numbered tick
 };
 
-struct RuleSheet {
-    double width, height;  // of the paper
-    std::string title;
-    std::vector<SheetLine> lines;
-    std::vector<SheetBox> boxes;
-    std::vector<SheetText> texts;
+// The sheet is a figure the size of the paper; what it measures is kept
+// beside, for checking the printed sheet.
+struct RuleSheet : Figure {
     std::vector<CalibrationBar> bars;  // also among the boxes
     std::vector<RuleBand> rules;       // their ticks are among the lines
 };
 
-inline constexpr std::string_view kFontFamily = "DejaVu Sans";
 inline constexpr std::string_view kPrintAdvice =
     "Print at 100 % (no scaling, no fit to page); measure the bars";
 
 RuleSheet LayOutRuleSheet(const RuleOptions& options);
-
-// The width in mm of a text set in kFontFamily at `size`, a little generous:
-// the layout keeps texts apart by it.
-double TextWidth(std::string_view text, double size);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/number_text.h"
+#include "engine/problems.h"
 #include "engine/quoted.h"
 #include "engine/value_reading.h"
 
@@ -98,8 +99,6 @@ std::string SecondsText(double seconds) {
     return NumberText(rounded) + (rounded == 1 ? " second" : " seconds");
 }
 
-constexpr std::string_view kOutOfRange = "the result lies beyond the range of numbers";
-
 }  // namespace
 
 std::string_view SpeedUnitName(SpeedUnit unit) {
@@ -121,7 +120,7 @@ SpeedAnswer MeasuredSpeed(const ModelDistance& distance, std::string_view second
     const auto kmh =
         Scaled(inputs.distance, distance.ratio, FactorOf(unit, SpeedUnit::Kmh), inputs.other);
     if (!mph || !kmh) {
-        return {{}, std::string(kOutOfRange)};
+        return {{}, ResultBeyondTheRange()};
     }
     return {Tenths(*mph) + " " + std::string(SpeedUnitWords(SpeedUnit::Mph)) + " (" + Tenths(*kmh) +
                 " " + std::string(SpeedUnitWords(SpeedUnit::Kmh)) + ")",
@@ -136,7 +135,7 @@ SpeedAnswer SecondsAtSpeed(const ModelDistance& distance, std::string_view speed
     const auto seconds = Scaled(inputs.distance, distance.ratio,
                                 FactorOf(kDistanceUnits[distance.unit], unit), inputs.other);
     if (!seconds) {
-        return {{}, std::string(kOutOfRange)};
+        return {{}, ResultBeyondTheRange()};
     }
     return {SecondsText(*seconds), {}};
 }
@@ -152,7 +151,7 @@ TimingTable TimingTableFor(const ModelDistance& distance, SpeedUnit unit) {
         const double speed = row * kTableStep;
         const auto seconds = Scaled(inputs.distance, distance.ratio, factor, speed);
         if (!seconds) {
-            return {{}, std::string(kOutOfRange)};
+            return {{}, ResultBeyondTheRange()};
         }
         table.lines.push_back(NumberText(speed) + " " + std::string(SpeedUnitWords(unit)) + ": " +
                               SecondsText(*seconds));

@@ -4,24 +4,15 @@
 #include <array>
 #include <span>
 
-#include "cli/commands.h"
-#include "cli/conversion.h"
 #include "engine/quoted.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
+#include "pages/page_values.h"
 
 namespace {
 
 // What an empty box that the conversion needs is asked for.
 constexpr std::string_view kAskForNumber = "type a number, a fraction or a mixed number";
-
-// The command of drubin-convert that stands for the page.
-const Command& CommandOf(const PageLayout& page) {
-    const auto commands = Commands();
-    return *std::find_if(commands.begin(), commands.end(), [&page](const Command& command) {
-        return command.pageTitle == page.descriptor().tabCaption;
-    });
-}
 
 std::string Message(const ValueCheck& check) {
     if (check.problem == CustomRatioOutOfRange()) {
@@ -125,7 +116,7 @@ PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
     result.erase(result.find_last_not_of(' ') + 1);
     if (result.empty()) {
         const std::vector<std::string_view> values(given.begin(), given.end());
-        conversion.reason = WhyEmpty(CommandOf(page), values);
+        conversion.reason = WhyEmpty(page.descriptor(), values);
     }
     conversion.result = std::move(result);
     return conversion;

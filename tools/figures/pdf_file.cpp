@@ -1,4 +1,4 @@
-#include "tools/rule/files/pdf_file.h"
+#include "tools/figures/pdf_file.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -39,7 +39,7 @@ void DrawText(cairo_t* cairo, const SheetText& text) {
     cairo_restore(cairo);
 }
 
-void Draw(cairo_t* cairo, const RuleSheet& sheet) {
+void Draw(cairo_t* cairo, const Figure& sheet) {
     cairo_scale(cairo, kPointsPerMm, kPointsPerMm);
     cairo_set_source_rgb(cairo, 0, 0, 0);
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_BUTT);
@@ -67,7 +67,7 @@ void Draw(cairo_t* cairo, const RuleSheet& sheet) {
 
 }  // namespace
 
-std::optional<std::string> SheetPdf(const RuleSheet& sheet) {
+std::optional<std::string> SheetPdf(const Figure& sheet) {
     std::string pdf;
     {
         const std::unique_ptr<cairo_surface_t, SurfaceGone> surface(

@@ -1,4 +1,4 @@
-#include "tools/rule/files/pdf_file.h"
+#include "tools/figures/pdf_file.h"
 
 #include <array>
 #include <cstddef>
@@ -192,7 +192,7 @@ void AppendText(std::string& content, const SheetText& text) {
 }
 
 // The drawing in millimetres, y down from the top like the sheet's.
-std::string Content(const RuleSheet& sheet) {
+std::string Content(const Figure& sheet) {
     // The scale in full, so that no rounding of it adds up along the sheet.
     std::string content = NumberText(kPointsPerMm) + " 0 0 " + NumberText(-kPointsPerMm) + " 0 ";
     content.append(PdfNumber(sheet.height * kPointsPerMm)).append(" cm\n");
@@ -233,7 +233,7 @@ std::string Reference(Object object) {
     return std::to_string(static_cast<std::size_t>(object)) + " 0 R";
 }
 
-std::string PageDictionary(const RuleSheet& sheet) {
+std::string PageDictionary(const Figure& sheet) {
     std::string page = "<< /Type /Page /Parent " + Reference(Object::PageTree) + " /MediaBox [0 0 ";
     page.append(PdfNumber(sheet.width * kPointsPerMm)).push_back(' ');
     page.append(PdfNumber(sheet.height * kPointsPerMm)).append("]\n/Resources << /Font << ");
@@ -258,7 +258,7 @@ std::string FontDictionary() {
     return font.append("\n] >>");
 }
 
-std::string InfoDictionary(const RuleSheet& sheet) {
+std::string InfoDictionary(const Figure& sheet) {
     std::string info = "<< /Title ";
     AppendString(info, Utf16Text(sheet.title));
     return info.append(" >>");
@@ -298,7 +298,7 @@ class PdfObjects {
 
 }  // namespace
 
-std::optional<std::string> SheetPdf(const RuleSheet& sheet) {
+std::optional<std::string> SheetPdf(const Figure& sheet) {
     PdfObjects file;
     file.Add(Object::Catalog, "<< /Type /Catalog /Pages " + Reference(Object::PageTree) + " >>");
     file.Add(Object::PageTree,

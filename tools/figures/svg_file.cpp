@@ -1,4 +1,4 @@
-#include "tools/rule/files/svg_file.h"
+#include "tools/figures/svg_file.h"
 
 #include <initializer_list>
 #include <utility>
@@ -76,7 +76,7 @@ void AppendElement(std::string& svg, std::string_view name,
 
 }  // namespace
 
-std::string SheetSvg(const RuleSheet& sheet) {
+std::string SheetSvg(const Figure& sheet) {
     const std::string width = NumberText(sheet.width);
     const std::string height = NumberText(sheet.height);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg";

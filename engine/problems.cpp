@@ -1,0 +1,5 @@
+#include "engine/problems.h"
+
+std::string ResultBeyondTheRange() {
+    return "the result " + std::string(kBeyondTheRange);
+}
