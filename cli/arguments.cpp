@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/scale_names.h"
+#include "cli/tool_commands.h"
 #include "engine/named_scales.h"
 #include "engine/quoted.h"
 
@@ -54,6 +55,7 @@ class CommandLine {
         request_.action = Action::Convert;
         request_.command = &command;
         request_.choices = DefaultChoices(command);
+        request_.given.resize(command.options.size());
     }
 
     std::variant<Request, UsageError> Parse() {
@@ -75,8 +77,8 @@ class CommandLine {
         if (!SettleValues()) {
             return *error_;
         }
-        if (command_.check != nullptr) {
-            if (std::string problem = command_.check(request_); !problem.empty()) {
+        if (command_.tool != nullptr) {
+            if (std::string problem = CheckToolRequest(request_); !problem.empty()) {
                 return UsageError{std::move(problem), &command_};
             }
         }
@@ -122,8 +124,8 @@ class CommandLine {
         for (std::size_t place = 0; place < command_.options.size(); ++place) {
             const CommandOption& option = command_.options[place];
             if (option.flag == flag) {
-                return option.field == nullptr ? ReadToolOption(place, attached)
-                                               : ReadCommandOption(option, attached);
+                return command_.tool != nullptr ? ReadToolOption(place, attached)
+                                                : ReadCommandOption(option, attached);
             }
         }
         return Fail("unknown option " + Quoted(flag) + " for " + std::string(command_.name));
@@ -226,6 +228,10 @@ class CommandLine {
         }
         if (command_.values.empty() && !values.empty()) {
             return Fail(std::string(command_.name) + " takes no VALUE");
+        }
+        // A tool's question says how many values it takes (CheckToolRequest).
+        if (command_.tool != nullptr) {
+            return true;
         }
         const std::string expected =
             std::string(command_.name) + " takes " + ValueSynopsis(command_);

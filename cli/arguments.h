@@ -28,7 +28,7 @@ struct Request {
     std::vector<std::string_view> values;  // Convert: as given, not yet judged
     // A tool's options as given, by their place in the command's options; empty
     // for one not given (a switch given holds its flag).
-    std::array<std::string_view, kMostOptions> given{};
+    std::vector<std::string_view> given;
     std::string_view inputFile;  // ConvertList: the file, or "" for standard input
     bool tsv = false;            // ConvertList: the input line before each result
 };

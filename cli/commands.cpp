@@ -13,6 +13,8 @@
 #include "pages/arithmetic/scale_to_scale.h"
 #include "pages/arithmetic/temperature.h"
 #include "pages/arithmetic/weight.h"
+#include "pages/converter_pages.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -101,49 +103,6 @@ constexpr std::array kWeightOptions{
                   "pounds and ounces, or kilograms and grams"},
 };
 
-// ---- Options of the tools, read by cli/tool_commands.cpp by their flags
-
-constexpr std::array<OptionValue, 5> kDistanceUnitNames{
-    {{"ft", 0}, {"in", 1}, {"mm", 2}, {"cm", 3}, {"m", 4}}};
-constexpr std::array<OptionValue, 2> kSpeedUnitNames{{{"mph", 0}, {"kmh", 1}}};
-constexpr std::array<OptionValue, 1> kToolScale{{{kFirstScaleChoice, 0}}};
-constexpr std::array<OptionValue, 2> kRuleUnitNames{{{"feet", 0}, {"metres", 1}}};
-constexpr std::array<OptionValue, 2> kPaperNames{{{"a4", 0}, {"letter", 1}}};
-constexpr std::array<OptionValue, 2> kLandscapeSwitch{{{"portrait", 0}, {"landscape", 1}}};
-
-constexpr CommandOption ToolOption(std::string_view flag, OptionKind kind,
-                                   std::span<const OptionValue> values, std::string_view meaning,
-                                   std::string_view valueName = {}) {
-    return {flag, kind, nullptr, {}, values, 0, meaning, valueName};
-}
-
-constexpr CommandOption ToolScaleOption(std::string_view meaning) {
-    return ToolOption("--scale", OptionKind::Scale, kToolScale, meaning);
-}
-
-constexpr std::array kSpeedOptions{
-    ToolOption("--unit", OptionKind::Choice, kDistanceUnitNames, "unit of DISTANCE"),
-    ToolScaleOption("scale of the model"),
-    ToolOption("--mph", OptionKind::Text, {},
-               "the seconds the model takes over DISTANCE at V scale miles per hour", "V"),
-    ToolOption("--kmh", OptionKind::Text, {},
-               "the seconds the model takes over DISTANCE at V scale kilometres per hour", "V"),
-    ToolOption("--table", OptionKind::Choice, kSpeedUnitNames,
-               "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each"),
-};
-
-constexpr std::array kRuleOptions{
-    ToolScaleOption("scale of the rule"),
-    ToolOption("--units", OptionKind::Choice, kRuleUnitNames, "scale feet or scale metres"),
-    ToolOption("--paper", OptionKind::Choice, kPaperNames, "size of the sheet"),
-    ToolOption("--landscape", OptionKind::Switch, kLandscapeSwitch,
-               "the sheet on its side; without it, upright"),
-    ToolOption("--output", OptionKind::Text, {},
-               "the file to write; its name ends in .pdf or .svg, which says the format", "FILE"),
-};
-
-constexpr std::array<ValueSlot, 2> kDistanceSeconds{ValueSlot{"DISTANCE"}, ValueSlot{"SECONDS"}};
-
 // ---- The page arithmetic, each with its page's texts
 
 string MetricToFeetInches(const Globals& choices, const CommandTexts& texts) {
@@ -197,64 +156,65 @@ constexpr std::array<std::string_view, 5> kScaleToScaleExample{"10", "--from-sca
                                                                "--to-scale", "N"};
 constexpr std::array<std::string_view, 1> kTemperatureExample{"37"};
 constexpr std::array<std::string_view, 3> kWeightExample{"--from", "kg", "1"};
-constexpr std::array<std::string_view, 4> kSpeedExample{"--scale", "OO", "3", "10.4"};
-
-constexpr std::array kCommands{
-    Command{"metric", "Metric to Feet and Inches",
-            "a metric length to inches, or to feet and inches", kLength, 1, kMetricOptions,
-            &MetricToFeetInches, false, kMetricExample},
-    Command{"feet-inches", "Feet and Inches to Metric",
-            "feet, inches and a fraction of an inch to a metric length", kFeetInches, 1,
-            kFeetInchesOptions, &FeetInchesToMetric, false, kFeetInchesExample},
-    Command{"to-scale", "1:1 to Model RR Scale", "a full-size length to its length on a model",
-            kLength, 1, kToScaleOptions, &FullSizeToScale, true, kToScaleExample},
-    Command{"from-scale", "Model RR Scale to 1:1",
-            "a length on a model to the full-size length it stands for", kLength, 1,
-            kFromScaleOptions, &ScaleToFullSize, true, kFromScaleExample},
-    Command{"temperature", "Temperature", "Celsius to Fahrenheit, or back, to 0.1 degree", kDegrees,
-            1, kTemperatureOptions, &Temperature, false, kTemperatureExample},
-    Command{"weight", "Weight", "pounds and ounces to kilograms and grams, or back", kLargeSmall, 1,
-            kWeightOptions, &Weight, true, kWeightExample},
-    Command{"scale-to-scale", "Scale to Another Scale",
-            "a model length at one scale to the same length at another", kLength, 1,
-            kScaleToScaleOptions, &ScaleToScale, true, kScaleToScaleExample},
-    Command{"speed",
-            {},
-            "the scale speed of a model timed over a distance, or the seconds it takes at a "
-            "scale speed",
-            kDistanceSeconds,
-            1,
-            kSpeedOptions,
-            nullptr,
-            false,
-            kSpeedExample,
-            &ScaleSpeed,
-            &CheckSpeedRequest},
-    Command{"rule",
-            {},
-            "a printable scale rule, as a PDF or SVG file",
-            {},
-            0,
-            kRuleOptions,
-            nullptr,
-            false,
-            {},
-            &WriteScaleRule,
-            &CheckRuleRequest,
-            false},
-    Command{"scales",
-            {},
-            "the named scales, one a line: name, ratio and standard",
-            {},
-            0,
-            {},
-            nullptr,
-            false,
-            {},
-            &ListScales,
-            nullptr,
-            false},
+// A page's command: the page it stands for, and what the command line adds.
+struct PageCommand {
+    const PageDescriptor* page;
+    std::string_view summary;
+    std::span<const ValueSlot> values;
+    std::size_t requiredValues;
+    std::span<const CommandOption> options;
+    ConvertFunction convert;
+    std::span<const std::string_view> example;
 };
+
+constexpr std::array kPageCommands{
+    PageCommand{&kMetricToFeetInchesPage, "a metric length to inches, or to feet and inches",
+                kLength, 1, kMetricOptions, &MetricToFeetInches, kMetricExample},
+    PageCommand{&kFeetInchesToMetricPage,
+                "feet, inches and a fraction of an inch to a metric length", kFeetInches, 1,
+                kFeetInchesOptions, &FeetInchesToMetric, kFeetInchesExample},
+    PageCommand{&kFullSizeToScalePage, "a full-size length to its length on a model", kLength, 1,
+                kToScaleOptions, &FullSizeToScale, kToScaleExample},
+    PageCommand{&kScaleToFullSizePage, "a length on a model to the full-size length it stands for",
+                kLength, 1, kFromScaleOptions, &ScaleToFullSize, kFromScaleExample},
+    PageCommand{&kTemperaturePage, "Celsius to Fahrenheit, or back, to 0.1 degree", kDegrees, 1,
+                kTemperatureOptions, &Temperature, kTemperatureExample},
+    PageCommand{&kWeightPage, "pounds and ounces to kilograms and grams, or back", kLargeSmall, 1,
+                kWeightOptions, &Weight, kWeightExample},
+    PageCommand{&kScaleToScalePage, "a model length at one scale to the same length at another",
+                kLength, 1, kScaleToScaleOptions, &ScaleToScale, kScaleToScaleExample},
+};
+
+// scales: the named scales, one a line: name, ratio and standard, parted by tabs.
+std::vector<std::string> ScaleLines() {
+    std::vector<std::string> lines;
+    for (const NamedScale& scale : NamedScales()) {
+        lines.push_back(std::string(scale.name) + "\t" + RatioText(scale.ratio) + "\t" +
+                        std::string(scale.standard));
+    }
+    return lines;
+}
+
+std::vector<Command> MakeCommands() {
+    std::vector<Command> commands;
+    for (const PageCommand& page : kPageCommands) {
+        Command command{page.page->name,     page.summary, page.values,
+                        page.requiredValues, page.options, page.example};
+        command.page = page.page;
+        command.convert = page.convert;
+        commands.push_back(command);
+    }
+    for (const ToolDescription* tool : Tools()) {
+        for (const ToolCommand& command : tool->commands) {
+            commands.push_back(ToolCommandOf(*tool, command));
+        }
+    }
+    Command scales{
+        "scales", "the named scales, one a line: name, ratio and standard", {}, 0, {}, {}, false};
+    scales.list = &ScaleLines;
+    commands.push_back(scales);
+    return commands;
+}
 
 }  // namespace
 
@@ -290,12 +250,14 @@ std::string ValueNote(const ValueSlot& value) {
 }
 
 std::span<const Command> Commands() {
-    return kCommands;
+    static const std::vector<Command> commands = MakeCommands();
+    return commands;
 }
 
 const Command* FindCommand(std::string_view name) {
+    const auto commands = Commands();
     const auto found =
-        std::find_if(kCommands.begin(), kCommands.end(),
+        std::find_if(commands.begin(), commands.end(),
                      [name](const Command& command) { return command.name == name; });
-    return found == kCommands.end() ? nullptr : &*found;
+    return found == commands.end() ? nullptr : &*found;
 }

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/conversion_state.h"
+#include "forms/page_descriptor.h"
+#include "forms/tool_description.h"
 
-// The commands of drubin-convert, one per page of the window and one per
-// modeller's tool: the values each takes, its options (a page's option
-// groups) and the page arithmetic or the tool that works. Only data and the
-// calls into the arithmetic live here.
+// The commands of drubin-convert: one per page of the window, each modeller's
+// tool's commands, made from its description, and the list of the scales.
+// Every command is seen the same way here: the values it takes, its options
+// and what works; the help, the manual page and the completion read that.
 
 enum class ValueKind {
     Number,         // a number, fraction or mixed number (see value_reading.h)
@@ -40,8 +42,9 @@ struct OptionValue {
 struct CommandOption {
     std::string_view flag;  // "--from"
     OptionKind kind;
-    Choice Globals::*field;        // the page's choice the option sets; none for a tool's
-    std::string_view windowArray;  // the page's option array it stands for
+    Choice Globals::*field;  // the page's choice the option sets; none for a tool's
+    // The page's option array, or the tool's choice or field, it stands for.
+    std::string_view windowArray;
     // Choice: every name, the default first. Switch: the Index without the
     // flag (the default), then the Index with it. Scale: none for a page,
     // whose default is the scale pages' start scale; a tool's default scale.
@@ -49,6 +52,7 @@ struct CommandOption {
     std::size_t customBox = 0;     // Scale: which custom ratio box a custom ratio goes to
     std::string_view meaning;      // one line of help
     std::string_view valueName{};  // Text: what the value is, as the help writes it ("FILE")
+    const ToolOption* toolOption = nullptr;  // a tool's option as its description has it
 };
 
 // The default Index of a page's option: what the page shows selected on entry.
@@ -56,8 +60,6 @@ Choice DefaultIndex(const CommandOption& option);
 
 // The default of an option as the command line writes it: "cm", "1:22.5", "HO".
 std::string_view DefaultText(const CommandOption& option);
-
-inline constexpr std::size_t kMostOptions = 6;
 
 inline constexpr std::size_t kMostValues = 3;
 inline constexpr std::size_t kCustomBoxes = 2;
@@ -72,39 +74,24 @@ struct CommandTexts {
 // The page arithmetic: the text of the page's result box after Convert.
 using ConvertFunction = std::string (*)(const Globals& choices, const CommandTexts& texts);
 
-struct Request;
+// The program's own command that is no page and no tool: its lines.
+using ListFunction = std::vector<std::string> (*)();
 
-// What a tool gives for one set of values: its lines, or why there are none.
-struct ToolAnswer {
-    std::vector<std::string> lines;
-    std::string problem;  // a sentence naming the value; empty when it worked
-};
-
-// A tool's work on the values of one command line or one line of a list.
-using ToolFunction = ToolAnswer (*)(const Request& request,
-                                    std::span<const std::string_view> values);
-
-// Why a tool's options and values do not go together, or empty: a usage error.
-using UsageCheck = std::string (*)(const Request& request);
-
-// A command is one of the window's pages (pageTitle and convert) or one of
-// the modeller's tools (tool).
+// A command is one of the window's pages (page and convert), one command of a
+// modeller's tool (tool and toolCommand), or the program's own list (list).
 struct Command {
-    std::string_view name;       // "to-scale"
-    std::string_view pageTitle;  // the caption of the window's tab: "1:1 to Model RR Scale"
-    std::string_view summary;    // one line of help
+    std::string_view name;     // "to-scale"
+    std::string_view summary;  // one line of help
     std::span<const ValueSlot> values;
     std::size_t requiredValues;
     std::span<const CommandOption> options;
-    ConvertFunction convert;
-    // Whether the page leaves its result empty for a value that rounds to
-    // nothing (the scale and weight pages); elsewhere an empty result means
-    // that the arithmetic left the range of numbers.
-    bool showsNothingWhenTiny;
     std::span<const std::string_view> example;  // the values and options of an example
-    ToolFunction tool = nullptr;
-    UsageCheck check = nullptr;
-    bool readsLists = true;  // whether it takes "-" and --input FILE
+    bool readsLists = true;                     // whether it takes "-" and --input FILE
+    const PageDescriptor* page = nullptr;
+    ConvertFunction convert = nullptr;
+    const ToolDescription* tool = nullptr;
+    const ToolCommand* toolCommand = nullptr;
+    ListFunction list = nullptr;
 };
 
 std::span<const Command> Commands();

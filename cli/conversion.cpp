@@ -1,10 +1,8 @@
 #include "cli/conversion.h"
 
-#include <algorithm>
-
+#include "cli/tool_commands.h"
 #include "engine/quoted.h"
 #include "engine/value_reading.h"
-#include "pages/converter_pages.h"
 #include "pages/page_values.h"
 
 namespace {
@@ -22,9 +20,8 @@ std::string WithoutTrailingBlanks(std::string text) {
     return text;
 }
 
-// A tool's lines, one a line of the result.
-Conversion ToolConversion(const Request& request, std::span<const std::string_view> values) {
-    ToolAnswer answer = request.command->tool(request, values);
+// A tool's lines, or the program's own list, one a line of the result.
+Conversion LinesConversion(ToolLines answer) {
     if (!answer.problem.empty()) {
         return {{}, std::move(answer.problem)};
     }
@@ -35,20 +32,15 @@ Conversion ToolConversion(const Request& request, std::span<const std::string_vi
     return {std::move(result), {}};
 }
 
-// The page the command stands for.
-const PageDescriptor& PageOf(const Command& command) {
-    const auto pages = ConverterPages();
-    return **std::find_if(pages.begin(), pages.end(), [&command](const PageDescriptor* page) {
-        return page->tabCaption == command.pageTitle;
-    });
-}
-
 }  // namespace
 
 Conversion ConvertValues(const Request& request, std::span<const std::string_view> values) {
     const Command& command = *request.command;
     if (command.tool != nullptr) {
-        return ToolConversion(request, values);
+        return LinesConversion(AnswerWithTool(request, values));
+    }
+    if (command.list != nullptr) {
+        return LinesConversion({command.list(), {}});
     }
     CommandTexts texts;
     texts.customRatios = {request.customRatios[0], request.customRatios[1]};
@@ -64,7 +56,7 @@ Conversion ConvertValues(const Request& request, std::span<const std::string_vie
     std::string result = command.convert(request.choices, texts);
     if (result.empty()) {
         const auto given = std::span(texts.values).first(values.size());
-        return {{}, QuotedValuesList(given) + ": " + WhyEmpty(PageOf(command), given)};
+        return {{}, QuotedValuesList(given) + ": " + WhyEmpty(*command.page, given)};
     }
     return {WithoutTrailingBlanks(std::move(result)), {}};
 }

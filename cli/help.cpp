@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/conversion.h"
+#include "cli/tool_commands.h"
 #include "engine/named_scales.h"
 #include "engine/value_reading.h"
 
@@ -40,14 +41,9 @@ std::string Argument(std::string_view argument) {
 
 // The example as typed, and its result as the program gives it.
 std::string Example(const Command& command) {
-    std::vector<std::string_view> arguments{command.name};
-    arguments.insert(arguments.end(), command.example.begin(), command.example.end());
-    std::string text = "Example:\n  " + std::string(kProgram);
-    for (const std::string_view argument : arguments) {
-        text.append(" ").append(Argument(argument));
-    }
-    const Request request = std::get<Request>(ParseArguments(arguments));
-    return text.append("\n  ").append(ConvertValues(request, request.values).result).append("\n");
+    const CommandExample example = ExampleOf(command);
+    std::string text = "Example:\n  " + std::string(kProgram) + " " + example.arguments + "\n";
+    return example.printed.empty() ? text : text.append("  " + example.printed);
 }
 
 // The words of text in lines of at most kWidth characters, each line
@@ -78,6 +74,22 @@ std::string Wrapped(std::string_view text, std::size_t indent) {
 }
 
 }  // namespace
+
+CommandExample ExampleOf(const Command& command) {
+    std::vector<std::string_view> arguments{command.name};
+    arguments.insert(arguments.end(), command.example.begin(), command.example.end());
+    CommandExample example;
+    bool writesFile = false;
+    for (const std::string_view argument : arguments) {
+        example.arguments.append(example.arguments.empty() ? "" : " ").append(Argument(argument));
+        writesFile = writesFile || argument.starts_with("--output");
+    }
+    if (!writesFile) {
+        const Request request = std::get<Request>(ParseArguments(arguments));
+        example.printed = ConvertValues(request, request.values).result + "\n";
+    }
+    return example;
+}
 
 std::string GeneralHelp() {
     std::string text =
@@ -116,22 +128,30 @@ std::string GeneralHelp() {
 
 std::string CommandHelp(const Command& command) {
     const std::string program = std::string(kProgram) + " " + std::string(command.name);
-    const std::string values = ValueSynopsis(command);
-    std::string text =
-        "Usage: " + program + " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n";
+    const std::vector<std::string> usages = command.tool != nullptr
+                                                ? QuestionSynopses(command)
+                                                : std::vector<std::string>{ValueSynopsis(command)};
+    std::string text;
+    for (const std::string& values : usages) {
+        text.append(text.empty() ? "Usage: " : "       ")
+            .append(program + " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n");
+    }
     if (command.readsLists) {
         text.append("       " + program + " [OPTIONS] - | --input FILE\n");
     }
-    if (command.pageTitle.empty()) {
+    if (command.page != nullptr) {
+        text.append(Wrapped("Converts " + std::string(command.summary) +
+                                ", as the window's page \"" +
+                                std::string(command.page->tabCaption) + "\" does.",
+                            0));
+    } else {
         std::string summary(command.summary);
         summary.front() =
             static_cast<char>(std::toupper(static_cast<unsigned char>(summary.front())));
         text.append(Wrapped(summary + ".", 0));
-    } else {
-        text.append(Wrapped("Converts " + std::string(command.summary) +
-                                ", as the window's page \"" + std::string(command.pageTitle) +
-                                "\" does.",
-                            0));
+    }
+    if (command.tool != nullptr && !command.tool->manual.empty()) {
+        text.append(Wrapped(command.tool->manual, 0));
     }
     for (const ValueSlot& value : command.values) {
         if (const std::string note = ValueNote(value); !note.empty()) {

@@ -7,85 +7,282 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #include "cli/arguments.h"
-#include "engine/named_scales.h"
 #include "engine/quoted.h"
 #include "tools/figures/pdf_file.h"
 #include "tools/figures/svg_file.h"
-#include "tools/rule/rule_sheet.h"
-#include "tools/speed/scale_speed.h"
 
 namespace {
 
-constexpr std::string_view kMph = "--mph";
-constexpr std::string_view kKmh = "--kmh";
-constexpr std::string_view kTable = "--table";
 constexpr std::string_view kOutput = "--output";
 
-// --mph or --kmh, whichever was given.
-std::optional<SpeedUnit> WantedSpeedUnit(const Request& request) {
-    if (IsGiven(request, kMph)) {
-        return SpeedUnit::Mph;
-    }
-    if (IsGiven(request, kKmh)) {
-        return SpeedUnit::Kmh;
-    }
-    return std::nullopt;
+// What a tool's command is made of beyond its description; each stays put
+// for the whole run, since the command points into it.
+struct CommandParts {
+    std::vector<ValueSlot> values;
+    std::deque<std::vector<OptionValue>> names;
+    std::vector<CommandOption> options;
+};
+
+std::deque<CommandParts>& MadeParts() {
+    static std::deque<CommandParts> parts;
+    return parts;
 }
 
-SpeedUnit SpeedUnitNamed(std::string_view name) {
-    return name == SpeedUnitName(SpeedUnit::Kmh) ? SpeedUnit::Kmh : SpeedUnit::Mph;
+bool WritesPdf(const ToolDescription& tool) {
+    return tool.figure != nullptr && tool.figure->paper;
 }
 
-ModelDistance DistanceOf(const Request& request, std::string_view text) {
-    const std::string_view unit = OptionText(request, "--unit");
+std::string_view Endings(const ToolDescription& tool) {
+    return WritesPdf(tool) ? ".pdf or .svg" : ".svg";
+}
+
+// A Choice's names: its own, or the captions of the choice it sets, the one
+// chosen at first first.
+std::vector<OptionValue> NamesOf(const ToolDescription& tool, const ToolOption& option) {
+    std::vector<OptionValue> names;
+    for (const OptionName& name : option.names) {
+        names.push_back({name.name, static_cast<Choice>(name.index)});
+    }
+    const ToolChoice* choice = FindChoice(tool, option.sets);
+    if (names.empty() && choice != nullptr) {
+        names.push_back({choice->captions[choice->start], static_cast<Choice>(choice->start)});
+        for (int index = 0; index < static_cast<int>(choice->captions.size()); ++index) {
+            if (index != choice->start) {
+                names.push_back({choice->captions[index], static_cast<Choice>(index)});
+            }
+        }
+    }
+    return names;
+}
+
+CommandOption OptionOf(const ToolDescription& tool, const ToolOption& option, CommandParts& parts) {
+    CommandOption made{option.flag, OptionKind::Text, nullptr,          option.sets, {},
+                       0,           option.meaning,   option.valueName, &option};
+    const ToolField* field = FindField(tool, option.sets);
+    switch (option.kind) {
+        case ToolOptionKind::Choice:
+            made.kind = OptionKind::Choice;
+            made.values = parts.names.emplace_back(NamesOf(tool, option));
+            break;
+        case ToolOptionKind::Switch:
+            made.kind = OptionKind::Switch;
+            made.values = parts.names.emplace_back(NamesOf(tool, option));
+            break;
+        case ToolOptionKind::Value:
+            if (field != nullptr && field->kind == FieldKind::Scale) {
+                made.kind = OptionKind::Scale;
+                made.values = parts.names.emplace_back(std::vector<OptionValue>{{field->start, 0}});
+            }
+            break;
+    }
+    return made;
+}
+
+// ---- The question asked
+
+std::size_t PlaceOf(const Command& command, std::string_view flag) {
     const auto found =
-        std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
-                     [unit](const DistanceUnit& entry) { return entry.name == unit; });
-    return {text, static_cast<std::size_t>(found - kDistanceUnits.begin()),
-            ReadScaleName(OptionText(request, "--scale")).ratio};
+        std::find_if(command.options.begin(), command.options.end(),
+                     [flag](const CommandOption& option) { return option.flag == flag; });
+    return static_cast<std::size_t>(found - command.options.begin());
 }
 
-// How many values speed takes with the options given: DISTANCE and SECONDS,
-// or DISTANCE alone with a speed or a table.
-std::size_t SpeedValues(const Request& request) {
-    return WantedSpeedUnit(request) || IsGiven(request, kTable) ? 1 : 2;
+// "--given=run" holds where --given was given as "run", or is "run" by default.
+bool Holds(const Request& request, std::string_view when) {
+    if (when.empty()) {
+        return true;
+    }
+    const std::size_t equals = when.find('=');
+    return OptionText(request, when.substr(0, equals)) == when.substr(equals + 1);
 }
 
-// Why `count` values do not suit the options given, or empty.
-std::string SpeedValueCountProblem(const Request& request, std::size_t count) {
-    const std::size_t expected = SpeedValues(request);
-    if (count == expected) {
+// The options that ask a question, in the order the command's questions name them.
+std::vector<std::string_view> AskingFlags(const ToolCommand& command) {
+    std::vector<std::string_view> flags;
+    for (const CommandQuestion& question : command.questions) {
+        for (const std::string_view flag : question.askedBy) {
+            if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
+                flags.push_back(flag);
+            }
+        }
+    }
+    return flags;
+}
+
+// "a", "a or b", "a, b or c"
+std::string Alternatives(std::span<const std::string_view> words, std::string_view last) {
+    std::string joined;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        joined.append(i == 0                  ? ""
+                      : i + 1 == words.size() ? std::string(last)
+                                              : ", ")
+            .append(words[i]);
+    }
+    return joined;
+}
+
+// The question the options ask: the one of the option that asks one, else
+// the first that no option asks; in either case the first whose condition holds.
+const CommandQuestion& Asked(const Request& request) {
+    const ToolCommand& command = *request.command->toolCommand;
+    const std::vector<std::string_view> flags = AskingFlags(command);
+    const auto given = std::find_if(flags.begin(), flags.end(), [&request](std::string_view flag) {
+        return IsGiven(request, flag);
+    });
+    for (const CommandQuestion& question : command.questions) {
+        const bool asked = given == flags.end()
+                               ? question.askedBy.empty()
+                               : std::find(question.askedBy.begin(), question.askedBy.end(),
+                                           *given) != question.askedBy.end();
+        if (asked && Holds(request, question.when)) {
+            return question;
+        }
+    }
+    return command.questions.front();
+}
+
+// The form the options give, before any value.
+ToolForm FormOf(const Request& request, const CommandQuestion& question) {
+    const Command& command = *request.command;
+    ToolForm form = StartForm(*command.tool);
+    form.ask(question.question);
+    for (std::size_t place = 0; place < command.options.size(); ++place) {
+        const CommandOption& option = command.options[place];
+        const std::string_view given = request.given[place];
+        if (given.empty() || option.toolOption == nullptr) {
+            continue;
+        }
+        const ToolOption& toolOption = *option.toolOption;
+        if (option.kind == OptionKind::Choice || option.kind == OptionKind::Switch) {
+            const auto name = option.kind == OptionKind::Switch
+                                  ? option.values.begin() + 1
+                                  : std::find_if(option.values.begin(), option.values.end(),
+                                                 [given](const OptionValue& value) {
+                                                     return value.name == given;
+                                                 });
+            if (!toolOption.sets.empty() && name != option.values.end()) {
+                form.choose(toolOption.sets, name->index);
+            }
+        } else {
+            form.setText(toolOption.sets, std::string(given));
+        }
+        if (!toolOption.alsoSets.choice.empty()) {
+            form.choose(toolOption.alsoSets.choice, toolOption.alsoSets.index);
+        }
+    }
+    return form;
+}
+
+// The fields the question takes as VALUEs, in the command's order.
+std::vector<const ToolField*> ValuesRead(const Command& command, const ToolForm& form) {
+    std::vector<const ToolField*> fields;
+    for (const std::string_view control : command.toolCommand->values) {
+        if (Reads(*command.tool, form, control)) {
+            fields.push_back(FindField(*command.tool, control));
+        }
+    }
+    return fields;
+}
+
+std::string Synopsis(const std::vector<const ToolField*>& fields) {
+    std::string synopsis;
+    for (const ToolField* field : fields) {
+        synopsis.append(synopsis.empty() ? "" : " ").append(field->valueName);
+    }
+    return synopsis;
+}
+
+// The form a question asks with its first option and its condition, before
+// any value, as the help shows it.
+ToolForm FormShown(const Command& command, const CommandQuestion& question) {
+    ToolForm form = StartForm(*command.tool);
+    form.ask(question.question);
+    const auto apply = [&command, &form](std::string_view flag, std::string_view name) {
+        const auto option = std::find_if(command.options.begin(), command.options.end(),
+                                         [flag](const CommandOption& o) { return o.flag == flag; });
+        if (option == command.options.end() || option->toolOption == nullptr) {
+            return;
+        }
+        const ChoiceIs& also = option->toolOption->alsoSets;
+        if (!also.choice.empty()) {
+            form.choose(also.choice, also.index);
+        }
+        for (const OptionValue& value : option->values) {
+            if (value.name == name &&
+                FindChoice(*command.tool, option->toolOption->sets) != nullptr) {
+                form.choose(option->toolOption->sets, value.index);
+            }
+        }
+    };
+    if (!question.askedBy.empty()) {
+        apply(question.askedBy.front(), {});
+    }
+    if (!question.when.empty()) {
+        const std::size_t equals = question.when.find('=');
+        apply(question.when.substr(0, equals), question.when.substr(equals + 1));
+    }
+    return form;
+}
+
+// What the question takes: "speed takes DISTANCE SECONDS", "with --mph,
+// --kmh or --table, speed takes DISTANCE alone".
+std::string Takes(const Request& request, const CommandQuestion& asked,
+                  const std::vector<const ToolField*>& fields) {
+    const Command& command = *request.command;
+    std::string takes = std::string(command.name) + " takes " + Synopsis(fields);
+    if (asked.askedBy.empty()) {
+        return takes;
+    }
+    // Every option that asks for the same values is named.
+    std::vector<std::string_view> flags;
+    for (const CommandQuestion& question : command.toolCommand->questions) {
+        ToolForm form = FormOf(request, question);
+        if (question.when == asked.when &&
+            Synopsis(ValuesRead(command, form)) == Synopsis(fields)) {
+            flags.insert(flags.end(), question.askedBy.begin(), question.askedBy.end());
+        }
+    }
+    std::string with = "with " + Alternatives(flags, " or ");
+    if (!asked.when.empty()) {
+        const std::size_t equals = asked.when.find('=');
+        const std::string_view flag = asked.when.substr(0, equals);
+        if (asked.when.substr(equals + 1) != DefaultText(command.options[PlaceOf(command, flag)])) {
+            with += " and " + std::string(flag) + " " + std::string(asked.when.substr(equals + 1));
+        }
+    }
+    return with + ", " + takes + (fields.size() == 1 ? " alone" : "");
+}
+
+std::string CountProblem(const Request& request, const CommandQuestion& asked, const ToolForm& form,
+                         std::size_t count) {
+    const std::vector<const ToolField*> fields = ValuesRead(*request.command, form);
+    if (count == fields.size()) {
         return {};
     }
-    return std::string(count < expected ? "missing value: " : "too many values: ") +
-           (expected == 2 ? "speed takes DISTANCE SECONDS"
-                          : "with --mph, --kmh or --table, speed takes DISTANCE alone");
+    return std::string(count < fields.size() ? "missing value: " : "too many values: ") +
+           Takes(request, asked, fields);
 }
 
-ToolAnswer FromSpeedAnswer(SpeedAnswer answer) {
-    if (!answer.problem.empty()) {
-        return {{}, std::move(answer.problem)};
-    }
-    return {{std::move(answer.text)}, {}};
-}
+// ---- Files
 
-enum class SheetFormat { Pdf, Svg };
+enum class FigureFormat { Pdf, Svg };
 
-std::optional<SheetFormat> FormatOf(std::string_view file) {
+std::optional<FigureFormat> FormatOf(const ToolDescription& tool, std::string_view file) {
     const auto endsWith = [file](std::string_view ending) {
         return file.size() > ending.size() &&
                std::equal(
                    ending.begin(), ending.end(), file.end() - ending.size(),
                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
     };
-    if (endsWith(".pdf")) {
-        return SheetFormat::Pdf;
+    if (WritesPdf(tool) && endsWith(".pdf")) {
+        return FigureFormat::Pdf;
     }
     if (endsWith(".svg")) {
-        return SheetFormat::Svg;
+        return FigureFormat::Svg;
     }
     return std::nullopt;
 }
@@ -113,74 +310,176 @@ std::string WriteFile(std::string_view file, std::string_view content) {
     return ::close(fd) == 0 ? std::string() : std::strerror(errno);
 }
 
-}  // namespace
-
-ToolAnswer ScaleSpeed(const Request& request, std::span<const std::string_view> values) {
-    if (std::string problem = SpeedValueCountProblem(request, values.size()); !problem.empty()) {
-        return {{}, std::move(problem)};
-    }
-    const ModelDistance distance = DistanceOf(request, values[0]);
-    if (IsGiven(request, kTable)) {
-        TimingTable table = TimingTableFor(distance, SpeedUnitNamed(OptionText(request, kTable)));
-        return {std::move(table.lines), std::move(table.problem)};
-    }
-    if (const std::optional<SpeedUnit> unit = WantedSpeedUnit(request)) {
-        return FromSpeedAnswer(SecondsAtSpeed(
-            distance, OptionText(request, *unit == SpeedUnit::Mph ? kMph : kKmh), *unit));
-    }
-    return FromSpeedAnswer(MeasuredSpeed(distance, values[1]));
-}
-
-std::string CheckSpeedRequest(const Request& request) {
-    const int speeds = (IsGiven(request, kMph) ? 1 : 0) + (IsGiven(request, kKmh) ? 1 : 0) +
-                       (IsGiven(request, kTable) ? 1 : 0);
-    if (speeds > 1) {
-        return "give one of --mph, --kmh and --table";
-    }
-    if (IsGiven(request, kTable) && request.action == Action::ConvertList) {
-        return "--table takes one DISTANCE, not a list";
-    }
-    if (request.action == Action::Convert) {
-        return SpeedValueCountProblem(request, request.values.size());
-    }
-    return {};
-}
-
-ToolAnswer WriteScaleRule(const Request& request, std::span<const std::string_view>) {
-    const ScaleNameReading scale = ReadScaleName(OptionText(request, "--scale"));
-    const RuleSheet sheet = LayOutRuleSheet(
-        {scale.ratio, scale.name,
-         OptionText(request, "--units") == "metres" ? RuleUnits::Metres : RuleUnits::Feet,
-         OptionText(request, "--paper") == "letter" ? Paper::Letter : Paper::A4,
-         IsGiven(request, "--landscape")});
-    const std::string_view file = OptionText(request, kOutput);
+std::string WriteFigure(const ToolDescription& tool, const Figure& figure, std::string_view file) {
     const std::optional<std::string> content =
-        FormatOf(file) == SheetFormat::Pdf ? SheetPdf(sheet) : SheetSvg(sheet);
+        FormatOf(tool, file) == FigureFormat::Pdf ? SheetPdf(figure) : SheetSvg(figure);
     if (!content) {
-        return {{}, "cannot draw the sheet"};
+        return "cannot draw the figure";
     }
     if (const std::string problem = WriteFile(file, *content); !problem.empty()) {
-        return {{}, QuotedValue(file) + ": " + problem};
+        return QuotedValue(file) + ": " + problem;
     }
     return {};
 }
 
-std::string CheckRuleRequest(const Request& request) {
-    if (!IsGiven(request, kOutput)) {
-        return "rule needs --output FILE.pdf or --output FILE.svg";
+}  // namespace
+
+Command ToolCommandOf(const ToolDescription& tool, const ToolCommand& command) {
+    CommandParts& parts = MadeParts().emplace_back();
+    for (const std::string_view control : command.values) {
+        parts.values.push_back({FindField(tool, control)->valueName});
     }
-    if (!FormatOf(OptionText(request, kOutput))) {
+    for (const ToolOption& option : command.options) {
+        parts.options.push_back(OptionOf(tool, option, parts));
+    }
+    if (command.figure != FigureOutput::None) {
+        parts.options.push_back(
+            {kOutput,
+             OptionKind::Text,
+             nullptr,
+             {},
+             {},
+             0,
+             WritesPdf(tool)
+                 ? "the file to write; its name ends in .pdf or .svg, which says the format"
+                 : "the file to write the drawing to; its name ends in .svg",
+             "FILE"});
+    }
+    ToolForm first = StartForm(tool);
+    first.ask(command.questions.front().question);
+    const std::size_t required = static_cast<std::size_t>(
+        std::count_if(command.values.begin(), command.values.end(),
+                      [&](std::string_view control) { return Reads(tool, first, control); }));
+    const bool readsLists =
+        std::any_of(command.questions.begin(), command.questions.end(),
+                    [](const CommandQuestion& question) { return question.takesLists; });
+    Command made{command.name,  command.summary, parts.values, required,
+                 parts.options, command.example, readsLists};
+    made.tool = &tool;
+    made.toolCommand = &command;
+    return made;
+}
+
+std::vector<std::string> QuestionSynopses(const Command& command) {
+    std::vector<std::string> synopses;
+    for (const CommandQuestion& question : command.toolCommand->questions) {
+        std::string asking;
+        for (const std::string_view flag : question.askedBy) {
+            const auto option =
+                std::find_if(command.options.begin(), command.options.end(),
+                             [flag](const CommandOption& o) { return o.flag == flag; });
+            asking.append(asking.empty() ? "" : "|").append(flag);
+            if (option->kind == OptionKind::Choice) {
+                asking.append(" ");
+                for (const OptionValue& value : option->values) {
+                    asking.append(&value == &option->values.front() ? "" : "|").append(value.name);
+                }
+            } else if (option->kind != OptionKind::Switch) {
+                asking.append(" ").append(option->valueName);
+            }
+        }
+        if (!question.when.empty()) {
+            const std::size_t equals = question.when.find('=');
+            const std::string_view flag = question.when.substr(0, equals);
+            const auto option =
+                std::find_if(command.options.begin(), command.options.end(),
+                             [flag](const CommandOption& o) { return o.flag == flag; });
+            if (question.when.substr(equals + 1) != DefaultText(*option)) {
+                asking.append(asking.empty() ? "" : " ")
+                    .append(flag)
+                    .append(" ")
+                    .append(question.when.substr(equals + 1));
+            }
+        }
+        const std::string values = Synopsis(ValuesRead(command, FormShown(command, question)));
+        synopses.push_back(asking + (asking.empty() || values.empty() ? "" : " ") + values);
+    }
+    return synopses;
+}
+
+std::string CheckToolRequest(const Request& request) {
+    const Command& command = *request.command;
+    const ToolDescription& tool = *command.tool;
+    const std::vector<std::string_view> flags = AskingFlags(*command.toolCommand);
+    if (std::count_if(flags.begin(), flags.end(),
+                      [&request](std::string_view flag) { return IsGiven(request, flag); }) > 1) {
+        return "give one of " + Alternatives(flags, " and ");
+    }
+    const CommandQuestion& asked = Asked(request);
+    // An option that only picks among questions goes with those it picks among.
+    for (const CommandOption& option : command.options) {
+        std::vector<std::string_view> with;
+        bool forAsked = false;
+        for (const CommandQuestion& question : command.toolCommand->questions) {
+            if (!question.when.empty() &&
+                question.when.starts_with(std::string(option.flag) + "=")) {
+                for (const std::string_view flag : question.askedBy) {
+                    if (std::find(with.begin(), with.end(), flag) == with.end()) {
+                        with.push_back(flag);
+                    }
+                }
+                forAsked = forAsked || &question == &asked;
+            }
+        }
+        if (!with.empty() && !forAsked && IsGiven(request, option.flag)) {
+            std::string problem(1, '\'');
+            return problem.append(option.flag)
+                .append("' goes with ")
+                .append(Alternatives(with, " or "));
+        }
+    }
+    const ToolForm form = FormOf(request, asked);
+    const bool output =
+        command.toolCommand->figure != FigureOutput::None && IsGiven(request, kOutput);
+    if (command.toolCommand->figure == FigureOutput::Required && !output) {
+        return std::string(command.name) + " needs --output FILE" +
+               (WritesPdf(tool) ? ".pdf or --output FILE.svg" : ".svg");
+    }
+    if (output && !FormatOf(tool, OptionText(request, kOutput))) {
         return Quoted(OptionText(request, kOutput)) +
-               " is not a file for '--output': its name ends in .pdf or .svg";
+               " is not a file for '--output': its name ends in " + std::string(Endings(tool));
+    }
+    if (request.action == Action::ConvertList) {
+        if (output) {
+            return "--output writes the figure of one conversion, not of a list";
+        }
+        if (!asked.takesLists) {
+            return asked.askedBy.empty()
+                       ? std::string(command.name) + " reads no list"
+                       : std::string(asked.askedBy.front()) + " takes one " +
+                             Synopsis(ValuesRead(*request.command, form)) + ", not a list";
+        }
+    }
+    if (request.action == Action::Convert) {
+        return CountProblem(request, asked, form, request.values.size());
     }
     return {};
 }
 
-ToolAnswer ListScales(const Request&, std::span<const std::string_view>) {
-    ToolAnswer answer;
-    for (const NamedScale& scale : NamedScales()) {
-        answer.lines.push_back(std::string(scale.name) + "\t" + RatioText(scale.ratio) + "\t" +
-                               std::string(scale.standard));
+ToolLines AnswerWithTool(const Request& request, std::span<const std::string_view> values) {
+    const Command& command = *request.command;
+    const CommandQuestion& asked = Asked(request);
+    ToolForm form = FormOf(request, asked);
+    if (std::string problem = CountProblem(request, asked, form, values.size()); !problem.empty()) {
+        return {{}, std::move(problem)};
     }
-    return answer;
+    const std::vector<const ToolField*> fields = ValuesRead(*request.command, form);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        form.setText(fields[i]->control, std::string(values[i]));
+    }
+    ToolAnswer answer = AnswerOf(*command.tool, std::move(form));
+    if (!answer.problem.empty()) {
+        return {{}, std::move(answer.problem)};
+    }
+    if (command.toolCommand->figure != FigureOutput::None && IsGiven(request, kOutput)) {
+        if (!answer.figure) {
+            return {{}, "there is no figure to write for these values"};
+        }
+        if (std::string problem =
+                WriteFigure(*command.tool, *answer.figure, OptionText(request, kOutput));
+            !problem.empty()) {
+            return {{}, std::move(problem)};
+        }
+    }
+    return {std::move(answer.lines), {}};
 }

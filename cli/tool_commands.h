@@ -3,21 +3,34 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "forms/tool_description.h"
 
-// The modeller's tools on the command line: each reads its options from the
-// request and hands the values to the core's tools (tools/), whose texts it
-// passes on as they come.
+struct Request;
 
-// speed: the measured speed, the seconds at a speed (--mph, --kmh) or the
-// timing table (--table).
-ToolAnswer ScaleSpeed(const Request& request, std::span<const std::string_view> values);
-std::string CheckSpeedRequest(const Request& request);
+// The modeller's tools on the command line, each command made from the
+// tool's description: its questions asked by its options, its values given
+// by position, and the tool's own answer passed on as it comes.
 
-// rule: the sheet written to --output, as PDF or SVG by the file's name.
-ToolAnswer WriteScaleRule(const Request& request, std::span<const std::string_view> values);
-std::string CheckRuleRequest(const Request& request);
+// The command as every command is seen; it stays valid for the whole run.
+Command ToolCommandOf(const ToolDescription& tool, const ToolCommand& command);
 
-// scales: the named scales, one a line: name, ratio and standard, parted by tabs.
-ToolAnswer ListScales(const Request& request, std::span<const std::string_view> values);
+// Each question of the command as a usage line writes it after "[OPTIONS]":
+// "DISTANCE SECONDS", "--mph V|--kmh V DISTANCE", "--percent G|--one-in N
+// --given run RUN".
+std::vector<std::string> QuestionSynopses(const Command& command);
+
+// Why a tool command's options and values do not go together, or empty: a
+// usage error.
+std::string CheckToolRequest(const Request& request);
+
+// What a tool answers for one command line or one line of a list: its lines,
+// or why there are none. A figure asked for with --output is written there.
+struct ToolLines {
+    std::vector<std::string> lines;
+    std::string problem;
+};
+
+ToolLines AnswerWithTool(const Request& request, std::span<const std::string_view> values);

@@ -154,7 +154,7 @@ struct PageDescriptor {
     OptionBlocks blocks;                       // made after the rows
     // The labels that say something of the page or its result; the others
     // name a box or a group of options, or read with the options they stand among.
-    std::span<const std::string_view> notes;
+    std::span<const std::string_view> notes = {};
 
     std::span<const OptionBinding> options;
     ConvertBinding convert;

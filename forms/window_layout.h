@@ -45,6 +45,15 @@ struct Font {
     bool italic = false;
 };
 
+// A control's place in the grid of its container, in a window whose controls
+// Qt arranges (WindowSpec::arranged).
+struct Cell {
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};
+
 struct ControlSpec {
     std::string_view name{};
     int index = -1;  // Index within a control array; -1 for a single control
@@ -70,6 +79,9 @@ struct ControlSpec {
     // Labels: the box or list whose label this is; its access key, where the
     // caption marks one with "&", puts the keyboard there.
     std::string_view names{};
+    // In an arranged window: its place; `rect` then only holds the least
+    // width and height it takes (0: what its contents take).
+    Cell cell{};
 };
 
 struct WindowSpec {
@@ -81,6 +93,9 @@ struct WindowSpec {
     std::string_view accessibleName{};  // what a screen reader calls it; empty: its caption
     Font font{};                        // the window's default font
     std::span<const ControlSpec> controls{};
+    // Its controls stand in grids, the window's own and each frame's, and Qt
+    // sizes them and the window to what they show; the client size is unused.
+    bool arranged = false;
 };
 
 }  // namespace forms

@@ -35,9 +35,8 @@ struct ListInput {
 // inputs kept in the corpus name the page their first byte picks.
 std::span<const Command> PageCommands() {
     const std::span<const Command> commands = Commands();
-    const auto tools = std::find_if(commands.begin(), commands.end(), [](const Command& command) {
-        return command.pageTitle.empty();
-    });
+    const auto tools = std::find_if(commands.begin(), commands.end(),
+                                    [](const Command& command) { return command.page == nullptr; });
     return commands.first(static_cast<std::size_t>(tools - commands.begin()));
 }
 

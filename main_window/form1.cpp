@@ -10,6 +10,7 @@
 #include "pages/wiring/page_wiring.h"
 #include "platform/index_tab.h"
 #include "platform/services.h"
+#include "tools/tool_list.h"
 
 Form1::Form1(Globals& state, platform::Window* splash)
     : state_(state), window_(std::make_unique<platform::Window>(Form1Layout())) {
@@ -30,10 +31,10 @@ void Form1::Connect() {
     form1.buttons("BtnClear").onClick([this](int page) { ClearPage(*window_, state_, page); });
     form1.buttons("BtnExit").onClick([this](int) { Exit(); });
     QObject::connect(form1.menuItem("MnuFileExit"), &QAction::triggered, [this] { Exit(); });
-    QObject::connect(form1.menuItem("MnuToolsSpeed"), &QAction::triggered,
-                     [this] { tools_.showSpeed(); });
-    QObject::connect(form1.menuItem("MnuToolsRule"), &QAction::triggered,
-                     [this] { tools_.showRule(); });
+    for (const ToolDescription* tool : Tools()) {
+        QObject::connect(form1.menuItem(MenuItemOf(*tool)), &QAction::triggered,
+                         [this, tool] { tools_.show(*tool); });
+    }
     QObject::connect(form1.menuItem("MnuHelpAbout"), &QAction::triggered, [this] { ShowAbout(); });
     form1.onCloseRequest([this] { Exit(); });
     // A page's controls are made together, so once its Convert button is

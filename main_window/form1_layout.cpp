@@ -1,23 +1,37 @@
 #include "main_window/form1_layout.h"
 
-#include <array>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "forms/form1_rows.h"
 #include "forms/layout_rows.h"
 #include "pages/converter_pages.h"
+#include "tools/tool_list.h"
 
 namespace {
 
-using forms::rows::MenuItem;
-
-constexpr std::array kToolMenuEntries{
-    MenuItem("MnuToolsSpeed", "MnuTools", "Scale &Speed..."),
-    MenuItem("MnuToolsRule", "MnuTools", "Scale &Rule..."),
+// The Tools menu: one entry per tool, in the list's order.
+struct ToolMenu {
+    std::deque<std::string> names;  // they stay put for the rows that point at them
+    std::vector<forms::ControlSpec> entries;
 };
+
+const ToolMenu& ToolMenuEntries() {
+    static const ToolMenu menu = [] {
+        ToolMenu made;
+        for (const ToolDescription* tool : Tools()) {
+            made.entries.push_back(forms::rows::MenuItem(made.names.emplace_back(MenuItemOf(*tool)),
+                                                         "MnuTools", tool->menu));
+        }
+        return made;
+    }();
+    return menu;
+}
 
 }  // namespace
 
 const forms::WindowSpec& Form1Layout() {
-    static const Form1Rows form1(ConverterPages(), kToolMenuEntries);
+    static const Form1Rows form1(ConverterPages(), ToolMenuEntries().entries);
     return form1.spec();
 }

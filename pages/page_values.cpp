@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/problems.h"
+#include "engine/scale_tables.h"
 #include "pages/arithmetic/typed_number.h"
 
 namespace {
@@ -37,6 +38,29 @@ std::string_view CustomBoxOf(const PageDescriptor& page, std::string_view array)
         }
     }
     return {};
+}
+
+std::vector<int> OptionIndexes(const PageDescriptor& page, std::string_view array) {
+    std::vector<int> indexes;
+    for (const forms::ControlSpec& row : page.rows) {
+        if (row.kind == forms::Kind::Option && row.name == array) {
+            indexes.push_back(row.index);
+        }
+    }
+    for (const OptionColumn* column : {page.blocks.units, page.blocks.groupings}) {
+        if (column != nullptr && column->array == array) {
+            for (int index = 0; index < static_cast<int>(column->captions.size()); ++index) {
+                indexes.push_back(index);
+            }
+        }
+    }
+    if (!CustomBoxOf(page, array).empty()) {
+        for (int index = 0; index <= kCustomScaleIndex; ++index) {
+            indexes.push_back(index);
+        }
+    }
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
 }
 
 std::string WhyEmpty(const PageDescriptor& page, std::span<const std::string_view> values) {

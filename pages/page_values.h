@@ -18,6 +18,10 @@ std::vector<TextBox> ValueBoxes(const PageDescriptor& page);
 // an array of no scales.
 std::string_view CustomBoxOf(const PageDescriptor& page, std::string_view array);
 
+// The Indexes of the options of the page's array `array`, in order; none for
+// an array the page lacks.
+std::vector<int> OptionIndexes(const PageDescriptor& page, std::string_view array);
+
 // Why the page shows no result for values it accepted:
 // kResultRoundsToNothing or ResultBeyondTheRange(). `values` are the texts of
 // its ValueBoxes in order, as the strict reader accepted them.

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,45 @@ QFont FontOf(const ControlSpec& spec, const QFont& windowFont) {
     return ControlFont(spec.font, windowFont);
 }
 
+// The grid that arranges a frame's controls, made with its first one. A
+// frame without border only holds its options together and adds no margin.
+QGridLayout* GridOf(QWidget* container) {
+    if (auto* grid = qobject_cast<QGridLayout*>(container->layout())) {
+        return grid;
+    }
+    auto* grid = new QGridLayout(container);
+    if (!qobject_cast<QGroupBox*>(container)) {
+        grid->setContentsMargins(0, 0, 0, 0);
+    }
+    return grid;
+}
+
+// How a control stands in its cell: a button at its own width, at the left
+// or the right and at the bottom; a label that names a box level with it;
+// anything else filling the cell.
+Qt::Alignment CellAlignment(const ControlSpec& spec) {
+    if (spec.kind == Kind::Button) {
+        return Qt::AlignBottom | (spec.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    if (spec.kind == Kind::Label && !spec.names.empty()) {
+        return Qt::AlignVCenter;
+    }
+    return {};
+}
+
+void PlaceInGrid(QWidget* widget, const ControlSpec& spec, QWidget* parent) {
+    widget->setMinimumSize(TwipsToPixels(spec.rect.width), TwipsToPixels(spec.rect.height));
+    QGridLayout* grid = GridOf(parent);
+    grid->addWidget(widget, spec.cell.row, spec.cell.column, spec.cell.rowSpan,
+                    spec.cell.columnSpan, CellAlignment(spec));
+    // Options side by side in a frame without border stand close together:
+    // the width to spare goes to a column after the last.
+    if (spec.kind == Kind::Option && !qobject_cast<QGroupBox*>(parent)) {
+        grid->setColumnStretch(spec.cell.column, 0);
+        grid->setColumnStretch(spec.cell.column + 1, 1);
+    }
+}
+
 }  // namespace
 
 std::string ObjectName(const ControlSpec& spec) {
@@ -212,11 +252,14 @@ std::string ObjectName(const ControlSpec& spec) {
     return name;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& windowFont) {
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& windowFont,
+                       bool arranged) {
     const KindTraits& traits = TraitsOf(spec);
     QWidget* widget = traits.make(spec, parent);
     widget->setObjectName(ToQString(ObjectName(spec)));
-    if (traits.placedByRect) {
+    if (arranged) {
+        PlaceInGrid(widget, spec, parent);
+    } else if (traits.placedByRect) {
         widget->setGeometry(TwipsToPixels(spec.rect));
     }
     widget->setFont(FontOf(spec, windowFont));

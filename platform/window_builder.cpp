@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -79,6 +81,10 @@ void Window::Parts::build(const WindowSpec& spec) {
     top->setFont(windowFont);
     client = new QWidget(top);
     client->resize(layoutClientSize);
+    arranged = spec.arranged;
+    if (arranged) {
+        new QGridLayout(client);
+    }
 
     // The tab page each row lies on, found through its container while the
     // rows are read: a container comes before what it holds, and is never an
@@ -99,7 +105,23 @@ void Window::Parts::build(const WindowSpec& spec) {
             pageOf[std::string(row.name)] = FindByName(controls, row.name, "a control");
         }
     }
+    giveLabelsTheirBoxes(spec.controls);
     fitClientArea();
+}
+
+// A label whose caption marks an access key puts the keyboard in its box.
+void Window::Parts::giveLabelsTheirBoxes(std::span<const ControlSpec> rows) {
+    for (const ControlSpec& row : rows) {
+        if (row.kind != Kind::Label || row.names.empty() ||
+            row.caption.find('&') == std::string_view::npos) {
+            continue;
+        }
+        const auto label = controls.find(row.name);
+        const auto box = controls.find(row.names);
+        if (label != controls.end() && box != controls.end()) {
+            static_cast<QLabel*>(label->second)->setBuddy(box->second);
+        }
+    }
 }
 
 void Window::Parts::defer(const ControlSpec& row, QWidget* page) {
@@ -131,6 +153,7 @@ void Window::Parts::makePage(QWidget* page) {
         pageOfUnmade.erase(ObjectName(row));
         add(row);
     }
+    giveLabelsTheirBoxes(unmade.rows);
     // Controls made inside a page that is already shown stay hidden until
     // they are shown themselves; those inside them come along.
     if (page->isVisible()) {
@@ -206,7 +229,7 @@ void Window::Parts::add(const ControlSpec& row) {
         return;
     }
 
-    QWidget* widget = CreateControl(row, containerOf(row), windowFont);
+    QWidget* widget = CreateControl(row, containerOf(row), windowFont, arranged);
     controls[ObjectName(row)] = widget;
     QObject* context = connections.get();
 
@@ -271,6 +294,19 @@ void Window::Parts::add(const ControlSpec& row) {
 }
 
 void Window::Parts::fitClientArea() {
+    if (arranged) {
+        // Height to spare, where no control grows into it, goes to the last
+        // row, whose buttons stand at its bottom.
+        auto* grid = static_cast<QGridLayout*>(client->layout());
+        const auto children = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(children.begin(), children.end(), [](const QWidget* child) {
+                return child->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag;
+            })) {
+            grid->setRowStretch(grid->rowCount() - 1, 1);
+        }
+        layoutClientSize = grid->totalSizeHint();
+        client->resize(layoutClientSize);
+    }
     const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
     if (menuBar) {
         menuBar->setGeometry(0, 0, layoutClientSize.width(), menuHeight);

@@ -61,6 +61,7 @@ struct Window::Parts {
     QSize layoutClientSize;  // pixels, without the menu bar
     QSize clientSize;        // pixels, with the menu bar
     bool placedOnScreen = false;
+    bool arranged = false;  // see WindowSpec::arranged
 
     ByName<QWidget*> controls;
     ByName<QMenu*> menus;
@@ -88,6 +89,7 @@ struct Window::Parts {
     void makePageOf(std::string_view name);             // a control's page
     void makePagesHolding(std::string_view arrayName);  // an array's pages
     QWidget* containerOf(const ControlSpec& row) const;
+    void giveLabelsTheirBoxes(std::span<const ControlSpec> rows);
     void fitClientArea();
 };
 

@@ -7,11 +7,11 @@
 
 namespace tool_windows {
 
-void FillScaleChoices(QComboBox& box) {
+void FillScaleChoices(QComboBox& box, std::string_view start) {
     for (const NamedScale& scale : NamedScales()) {
         box.addItem(platform::ToQString(scale.name));
     }
-    box.setCurrentText(platform::ToQString(kFirstScaleChoice));
+    box.setCurrentText(platform::ToQString(start));
 }
 
 ScaleChoice ReadScaleChoice(const QComboBox& box) {

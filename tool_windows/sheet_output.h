@@ -10,16 +10,17 @@ class QWidget;
 
 namespace tool_windows {
 
-// What the rule window hands to Qt's print support and to cairo: printing and
+// What a tool window hands to Qt's print support and to cairo: printing and
 // the PDF file. Those libraries are large and the program needs them only
 // when a sheet is printed or saved, so they live in a module of their own,
 // loaded then; loading them at start cost more than building the main window.
 struct SheetOutput {
     // The sheet as a PDF document (the core's writer), or none.
     std::optional<std::string> (*pdf)(const Figure& sheet);
-    // Asks for a printer with the system's print dialog and prints the sheet
-    // at its true size; empty when printed or cancelled, else the problem.
-    QString (*printWithDialog)(const Figure& sheet, QWidget* parent);
+    // Asks for a printer with the system's print dialog, titled `title`, and
+    // prints the sheet at its true size; empty when printed or cancelled,
+    // else the problem.
+    QString (*printWithDialog)(const Figure& sheet, const QString& title, QWidget* parent);
 };
 
 // The module's name, and the function that gives its SheetOutput.

@@ -8,11 +8,11 @@
 
 namespace {
 
-QString PrintWithDialog(const Figure& sheet, QWidget* parent) {
+QString PrintWithDialog(const Figure& sheet, const QString& title, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     tool_windows::PrepareSheetPrinter(printer, sheet);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Scale Rule"));
+    dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) {
         return {};

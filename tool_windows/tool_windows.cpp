@@ -1,27 +1,19 @@
 #include "tool_windows/tool_windows.h"
 
-#include "tool_windows/rule_window.h"
-#include "tool_windows/speed_window.h"
+#include "tool_windows/tool_window.h"
 
 namespace tool_windows {
 
 ToolWindows::ToolWindows() = default;
 ToolWindows::~ToolWindows() = default;
 
-RuleWindow& ToolWindows::showRule() {
-    if (!rule_) {
-        rule_ = std::make_unique<RuleWindow>();
+ToolWindow& ToolWindows::show(const ToolDescription& tool) {
+    std::unique_ptr<ToolWindow>& window = windows_[tool.name];
+    if (!window) {
+        window = std::make_unique<ToolWindow>(tool);
     }
-    rule_->show();
-    return *rule_;
-}
-
-SpeedWindow& ToolWindows::showSpeed() {
-    if (!speed_) {
-        speed_ = std::make_unique<SpeedWindow>();
-    }
-    speed_->show();
-    return *speed_;
+    window->show();
+    return *window;
 }
 
 }  // namespace tool_windows

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string_view>
+
+#include "forms/tool_description.h"
 
 namespace tool_windows {
 
-class RuleWindow;
-class SpeedWindow;
+class ToolWindow;
 
 // The tool windows of the main window's Tools menu. Each is made when it is
-// first asked for, so that they cost nothing at start, and kept, choices and
-// all, when it is closed.
+// first asked for, so that they cost nothing at start, and kept, values and
+// choices and all, when it is closed.
 class ToolWindows {
   public:
     ToolWindows();
@@ -17,13 +20,11 @@ class ToolWindows {
     ToolWindows(const ToolWindows&) = delete;
     ToolWindows& operator=(const ToolWindows&) = delete;
 
-    // Shows the window, made now if needed, and brings it to the front.
-    RuleWindow& showRule();
-    SpeedWindow& showSpeed();
+    // Shows the tool's window, made now if needed, and brings it to the front.
+    ToolWindow& show(const ToolDescription& tool);
 
   private:
-    std::unique_ptr<RuleWindow> rule_;
-    std::unique_ptr<SpeedWindow> speed_;
+    std::map<std::string_view, std::unique_ptr<ToolWindow>> windows_;  // by the tools' names
 };
 
 }  // namespace tool_windows

@@ -1,9 +1,14 @@
 #include "cli/reference/manual_page.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "cli/commands.h"
+#include "cli/help.h"
 #include "cli/reference/fill_template.h"
+#include "cli/tool_commands.h"
 #include "engine/named_scales.h"
 #include "engine/value_reading.h"
 
@@ -79,12 +84,63 @@ std::string OptionLine(const CommandOption& option) {
     return ".BR " + flag + " \" " + names + "\"\n";
 }
 
+// A metavariable such as DISTANCE or CV17, set in italics.
+bool IsValueName(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// A usage line of one of a tool's questions: the command, its options and
+// their names bold, the values italic, as .BI alternates them.
+std::string UsageLine(std::string_view name, std::string_view synopsis) {
+    std::vector<std::pair<std::string, bool>> runs{{Roff(name), false}};  // text, italic
+    const auto add = [&runs](const std::string& text, bool italic) {
+        if (runs.back().second == italic) {
+            runs.back().first += text;
+        } else {
+            runs.emplace_back(text, italic);
+        }
+    };
+    for (std::size_t at = 0; at < synopsis.size();) {
+        const std::size_t end = std::min(synopsis.find_first_of(" |", at), synopsis.size());
+        if (end == at) {
+            add(std::string(1, synopsis[at++]), false);
+            continue;
+        }
+        const std::string_view word = synopsis.substr(at, end - at);
+        add(Roff(word), IsValueName(word));
+        at = end;
+    }
+    std::string line = ".BI";
+    for (const auto& [text, italic] : runs) {
+        line += " \"" + text + "\"";
+    }
+    return line + "\n";
+}
+
 std::string CommandEntry(const Command& command) {
-    std::string entry = ".TP\n" + CommandLine(command) + Roff(Capitalized(command.summary));
-    if (!command.pageTitle.empty()) {
-        entry += "\n(page \"" + Roff(command.pageTitle) + "\")";
+    std::string entry = ".TP\n";
+    if (command.tool != nullptr) {
+        const std::vector<std::string> synopses = QuestionSynopses(command);
+        for (const std::string& synopsis : synopses) {
+            entry += (&synopsis == &synopses.front() ? "" : ".br\n") +
+                     UsageLine(std::string(command.name) + " ", synopsis);
+        }
+    } else {
+        entry += CommandLine(command);
+    }
+    entry += Roff(Capitalized(command.summary));
+    if (command.page != nullptr) {
+        entry += "\n(page \"" + Roff(command.page->tabCaption) + "\")";
+    }
+    if (command.tool != nullptr) {
+        entry += "\n(Tools menu, \"" + Roff(command.tool->caption) + "\")";
     }
     entry += ".\n";
+    if (command.tool != nullptr && !command.tool->manual.empty()) {
+        entry += Roff(command.tool->manual) + "\n";
+    }
     for (const ValueSlot& value : command.values) {
         if (const std::string note = ValueNote(value); !note.empty()) {
             entry += Roff(note) + "\n";
@@ -110,6 +166,36 @@ std::string ScaleEntries() {
     return entries;
 }
 
+// The tools' commands as a sentence names them: ".BR speed ,\n.B rule\nand\n.B grade\n".
+std::string ToolCommandNames() {
+    std::vector<std::string_view> names;
+    for (const Command& command : Commands()) {
+        if (command.tool != nullptr) {
+            names.push_back(command.name);
+        }
+    }
+    std::string sentence;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool comma = i + 2 < names.size();
+        sentence += (comma ? ".BR " : ".B ") + Roff(names[i]) + (comma ? " ,\n" : "\n");
+        sentence += i + 2 == names.size() ? "and\n" : "";
+    }
+    return sentence;
+}
+
+// Each tool command's example and what it prints.
+std::string ToolExamples() {
+    std::string examples;
+    for (const Command& command : Commands()) {
+        if (command.tool != nullptr && !command.example.empty()) {
+            const CommandExample example = ExampleOf(command);
+            examples +=
+                "$ drubin-convert " + Roff(example.arguments) + "\n" + Roff(example.printed);
+        }
+    }
+    return examples;
+}
+
 }  // namespace
 
 std::string ManualPage(std::string_view manualTemplate) {
@@ -119,6 +205,8 @@ std::string ManualPage(std::string_view manualTemplate) {
     }
     return FillTemplate(manualTemplate, {{"PROJECT_VERSION", DRUBIN_PROJECT_VERSION},
                                          {"COMMANDS", commands},
+                                         {"TOOL_COMMANDS", ToolCommandNames()},
+                                         {"TOOL_EXAMPLES", ToolExamples()},
                                          {"SCALES", ScaleEntries()},
                                          {"CUSTOM_RATIOS", CustomRatioRange()}});
 }

@@ -12,15 +12,6 @@
 
 namespace {
 
-const PageDescriptor* PageOf(const Command& command) {
-    for (const PageDescriptor* page : ConverterPages()) {
-        if (page->tabCaption == command.pageTitle) {
-            return page;
-        }
-    }
-    return nullptr;
-}
-
 // The Index that page entry selects in an option array, if it selects one.
 std::optional<int> EntryIndex(const PageDescriptor& page, std::string_view array) {
     for (const Step& step : page.entry) {
@@ -57,8 +48,8 @@ class CommandOptions : public ::testing::TestWithParam<Command> {};
 // the array's clicks set, and defaults to what page entry selects.
 TEST_P(CommandOptions, DefaultToWhatThePageSelectsOnEntry) {
     const Command& command = GetParam();
-    const PageDescriptor* page = PageOf(command);
-    ASSERT_NE(page, nullptr) << command.pageTitle;
+    const PageDescriptor* page = command.page;
+    ASSERT_NE(page, nullptr) << command.name;
     for (const CommandOption& option : command.options) {
         SCOPED_TRACE(std::string(option.flag));
         const OptionBinding* binding = BindingOf(*page, option.windowArray);
@@ -71,7 +62,7 @@ TEST_P(CommandOptions, DefaultToWhatThePageSelectsOnEntry) {
 // Every option of a choice array has exactly one name; a switch names both.
 TEST_P(CommandOptions, NameEveryOptionOfTheirArrayOnce) {
     const Command& command = GetParam();
-    const PageDescriptor* page = PageOf(command);
+    const PageDescriptor* page = command.page;
     ASSERT_NE(page, nullptr);
     for (const CommandOption& option : command.options) {
         if (option.kind == OptionKind::Scale) {
@@ -92,7 +83,7 @@ TEST_P(CommandOptions, NameEveryOptionOfTheirArrayOnce) {
 std::vector<Command> PageCommands() {
     std::vector<Command> pages;
     std::copy_if(Commands().begin(), Commands().end(), std::back_inserter(pages),
-                 [](const Command& command) { return !command.pageTitle.empty(); });
+                 [](const Command& command) { return command.page != nullptr; });
     return pages;
 }
 

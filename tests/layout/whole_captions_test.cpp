@@ -34,8 +34,8 @@
 #include "shell/about/desktop_system_information.h"
 #include "shell/startup/splash.h"
 #include "tests/main_window/form1_fixture.h"
-#include "tool_windows/rule_window.h"
-#include "tool_windows/speed_window.h"
+#include "tool_windows/tool_window.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ void CheckLabel(Faults& faults, const QLabel* label) {
     }
     const int margin = label->margin();
     const QRect shown = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    // A label with a box of its own shows its access key underlined, not its "&".
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (label->buddy() != nullptr ? Qt::TextShowMnemonic : 0);
     ExpectShown(faults, label, label->text(),
                 label->fontMetrics().boundingRect(shown, flags, label->text()), shown);
 }
@@ -299,35 +301,35 @@ TEST_F(WholeCaptions, AboutBox) {
 
 // A tool window with each of its options chosen, and with the longest
 // message a scale can get: the choices of a family name.
-Faults ToolWindowFaults(platform::Window& tool) {
-    QWidget* window = tool.widget();
-    if (!QTest::qWaitForWindowExposed(window)) {
+Faults ToolWindowFaults(const ToolDescription& tool, platform::Window& window) {
+    QWidget* widget = window.widget();
+    if (!QTest::qWaitForWindowExposed(widget)) {
         ADD_FAILURE() << "the window was not shown";
         return {};
     }
-    Faults faults = CaptionFaults(window);
-    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+    Faults faults = CaptionFaults(widget);
+    for (QRadioButton* option : widget->findChildren<QRadioButton*>()) {
         option->click();
-        faults.merge(CaptionFaults(window));
+        faults.merge(CaptionFaults(widget));
     }
-    tool.dropDownList("cboScale")->setEditText("G");
-    faults.merge(CaptionFaults(window));
-    faults.merge(FramingFaults(window));
+    for (const ToolField& field : tool.fields) {
+        if (field.kind == FieldKind::Scale) {
+            window.dropDownList(field.control)->setEditText("G");
+        }
+    }
+    faults.merge(CaptionFaults(widget));
+    faults.merge(FramingFaults(widget));
     return faults;
 }
 
-TEST_F(WholeCaptions, RuleWindow) {
-    tool_windows::RuleWindow rule;
-    rule.show();
-    const Faults faults = ToolWindowFaults(rule.window());
-    EXPECT_TRUE(faults.empty()) << Listed(faults);
-}
-
-TEST_F(WholeCaptions, SpeedWindow) {
-    tool_windows::SpeedWindow speed;
-    speed.show();
-    const Faults faults = ToolWindowFaults(speed.window());
-    EXPECT_TRUE(faults.empty()) << Listed(faults);
+TEST_F(WholeCaptions, ToolWindows) {
+    for (const ToolDescription* tool : Tools()) {
+        SCOPED_TRACE(std::string(tool->name));
+        tool_windows::ToolWindow window(*tool);
+        window.show();
+        const Faults faults = ToolWindowFaults(*tool, window.window());
+        EXPECT_TRUE(faults.empty()) << Listed(faults);
+    }
 }
 
 TEST_F(WholeCaptions, ControlsInAFrameLieBelowItsCaption) {

@@ -24,9 +24,12 @@
 #include "platform/services.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sheet_measuring.h"
-#include "tool_windows/rule_window.h"
 #include "tool_windows/sheet_output.h"
 #include "tool_windows/sheet_printing.h"
+#include "tool_windows/tool_window.h"
+#include "tools/figures/svg_file.h"
+#include "tools/rule/rule_sheet.h"
+#include "tools/tool_list.h"
 
 // The sheet output module's entry, linked in.
 extern "C" const tool_windows::SheetOutput* DrubinSheetOutput();
@@ -62,7 +65,7 @@ class RuleWindowTest : public ::testing::Test {
     QString Path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
     QTemporaryDir folder;
-    tool_windows::RuleWindow rule{DrubinSheetOutput};
+    tool_windows::ToolWindow rule{*FindTool("rule"), DrubinSheetOutput};
 };
 
 // ---- What the window lays out for the choices made.
@@ -70,10 +73,10 @@ class RuleWindowTest : public ::testing::Test {
 TEST_F(RuleWindowTest, StartsWithAnHOSheetOfScaleFeetOnA4Portrait) {
     EXPECT_EQ(Scale()->currentText(), "HO");
     EXPECT_EQ(Meaning(), "HO is 1:87.1, NMRA S-1.2");
-    ASSERT_TRUE(rule.sheet().has_value());
-    EXPECT_EQ(rule.sheet()->title, "Scale rule HO (1:87.1), scale feet");
-    EXPECT_DOUBLE_EQ(rule.sheet()->width, 210);
-    EXPECT_DOUBLE_EQ(rule.sheet()->height, 297);
+    ASSERT_TRUE(rule.figure().has_value());
+    EXPECT_EQ(rule.figure()->title, "Scale rule HO (1:87.1), scale feet");
+    EXPECT_DOUBLE_EQ(rule.figure()->width, 210);
+    EXPECT_DOUBLE_EQ(rule.figure()->height, 297);
 }
 
 TEST_F(RuleWindowTest, EveryNamedScaleIsAChoice) {
@@ -90,8 +93,8 @@ TEST_F(RuleWindowTest, ANameTypedIsTakenAsTyped) {
     Scale()->clearEditText();
     QTest::keyClicks(Scale()->lineEdit(), "O");
     EXPECT_EQ(Scale()->currentText(), "O");
-    ASSERT_TRUE(rule.sheet().has_value());
-    EXPECT_EQ(rule.sheet()->title, "Scale rule O (1:48), scale feet");
+    ASSERT_TRUE(rule.figure().has_value());
+    EXPECT_EQ(rule.figure()->title, "Scale rule O (1:48), scale feet");
 }
 
 struct LayoutCase : NamedRow {
@@ -133,10 +136,10 @@ class RuleLayoutTest : public RuleWindowTest, public ::testing::WithParamInterfa
 TEST_P(RuleLayoutTest, SheetFollowsTheChoices) {
     const LayoutCase& row = GetParam();
     Choose(row.scale, row.metres, row.letter, row.landscape);
-    ASSERT_TRUE(rule.sheet().has_value());
-    EXPECT_EQ(rule.sheet()->title, row.title);
-    EXPECT_NEAR(rule.sheet()->width, row.width, 1e-9);
-    EXPECT_NEAR(rule.sheet()->height, row.height, 1e-9);
+    ASSERT_TRUE(rule.figure().has_value());
+    EXPECT_EQ(rule.figure()->title, row.title);
+    EXPECT_NEAR(rule.figure()->width, row.width, 1e-9);
+    EXPECT_NEAR(rule.figure()->height, row.height, 1e-9);
     EXPECT_TRUE(rule.window().button("cmdSave")->isEnabled());
 }
 
@@ -164,7 +167,7 @@ TEST_P(RuleRefusedTest, SaysWhyAndOffersNothingToSaveOrPrint) {
                                  "\": " + ReadScaleName(row.scale.toStdString()).problem;
     EXPECT_EQ(Meaning().toStdString(), expected);
     EXPECT_NE(expected.find(row.problem), std::string::npos);
-    EXPECT_FALSE(rule.sheet().has_value());
+    EXPECT_FALSE(rule.figure().has_value());
     EXPECT_FALSE(rule.window().button("cmdSave")->isEnabled());
     EXPECT_FALSE(rule.window().button("cmdPrint")->isEnabled());
     EXPECT_FALSE(rule.saveTo(Path("rule.pdf")).isEmpty());
@@ -176,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(RuleWindow, RuleRefusedTest, ::testing::ValuesIn(kRefus
 TEST_F(RuleWindowTest, ASheetComesBackWhenTheScaleIsMended) {
     Choose("G");
     Choose("G-");
-    EXPECT_FALSE(rule.sheet().has_value());
+    EXPECT_FALSE(rule.figure().has_value());
     Choose("1:45");
-    EXPECT_TRUE(rule.sheet().has_value());
+    EXPECT_TRUE(rule.figure().has_value());
     EXPECT_TRUE(rule.window().button("cmdPrint")->isEnabled());
 }
 
@@ -265,8 +268,13 @@ class RulePrintTest : public RuleWindowTest, public ::testing::WithParamInterfac
 TEST_P(RulePrintTest, PrintedBarsAndNumberedTicksMeasureTrue) {
     const PrintCase& row = GetParam();
     Choose(row.scale, row.metres, row.letter, row.landscape);
-    ASSERT_TRUE(rule.sheet().has_value());
-    const RuleSheet& sheet = *rule.sheet();
+    ASSERT_TRUE(rule.figure().has_value());
+    // The sheet the window shows, with the bars and rules it measures.
+    const ScaleNameReading scale = ReadScaleName(row.scale.toStdString());
+    const RuleSheet sheet =
+        LayOutRuleSheet({scale.ratio, scale.name, row.metres ? RuleUnits::Metres : RuleUnits::Feet,
+                         row.letter ? Paper::Letter : Paper::A4, row.landscape});
+    ASSERT_EQ(SheetSvg(*rule.figure()), SheetSvg(sheet));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

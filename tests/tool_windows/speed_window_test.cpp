@@ -15,8 +15,9 @@
 #include "engine/named_scales.h"
 #include "tests/cases/speed_cases.h"
 #include "tests/support/row_name.h"
-#include "tool_windows/speed_window.h"
+#include "tool_windows/tool_window.h"
 #include "tools/speed/scale_speed.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class SpeedWindowTest : public ::testing::Test {
         return qobject_cast<QPlainTextEdit*>(speed.window().control("txtResult"))->toPlainText();
     }
 
-    tool_windows::SpeedWindow speed;
+    tool_windows::ToolWindow speed{*FindTool("speed")};
 };
 
 int UnitIndex(const std::string& name) {

@@ -15,9 +15,9 @@ export function loadCases() {
   return dumped();
 }
 
-// The scale speed cases: [{name, choices, texts, expected}].
-export function loadSpeedCases() {
-  return dumped('--speed');
+// Every tool's cases: [{name, tool, question, texts, choices, expected, figureTitle}].
+export function loadToolCases() {
+  return dumped('--tools');
 }
 
 // For each page, the first case of the tables that shows a result.

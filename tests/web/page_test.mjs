@@ -80,9 +80,9 @@ describe('the page', () => {
           await session.clickOption(array, index);
           const choices = await session.page.$$eval('.converter:not([hidden]) input[type="radio"]:checked', (radios) =>
             Object.fromEntries(radios.map((radio) => [radio.name, Number(radio.value)])));
-          for (const [control, caption] of Object.entries(JSON.parse(core.captions(row.page, JSON.stringify(choices))))) {
+          for (const { control, text } of core.captions(row.page, choices)) {
             const shown = await session.page.$eval(`.converter:not([hidden]) [data-control="${control}"]`, (label) => label.textContent);
-            assert.equal(shown, caption.trim(), `${control} after ${array}(${index})`);
+            assert.equal(shown, text, `${control} after ${array}(${index})`);
           }
         }
       }

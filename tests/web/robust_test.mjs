@@ -22,10 +22,10 @@ globalThis.coresMade = 0;
 export default async function createCore(...options) {
   const core = await createRealCore(...options);
   globalThis.coresMade += 1;
-  for (const name of ['convert', 'speed']) {
+  for (const name of ['convert', 'answer']) {
     const real = core[name].bind(core);
     core[name] = (...args) => {
-      if (args.some((arg) => typeof arg === 'string' && arg.includes('trap'))) {
+      if (JSON.stringify(args).includes('trap')) {
         throw new WebAssembly.RuntimeError('unreachable');
       }
       return real(...args);

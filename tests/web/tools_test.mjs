@@ -1,16 +1,16 @@
-// The modeller's tools in the browser, used as a user does. Scale speed
-// answers every case of the shared table as the window and the command line
-// do. The scale rule's sheet is downloaded as PDF and SVG and printed to PDF
-// by Chromium; the files go to DRUBIN_WEB_SHEETS, where the native
+// The modeller's tools in the browser, used as a user does. Every tool
+// answers every case of its table as the window and the command line do. The
+// scale rule's sheet is downloaded as PDF and SVG and printed to PDF by
+// Chromium; the files go to DRUBIN_WEB_SHEETS, where the native
 // web_sheets_test measures them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readdir, rename, rm, stat } from 'node:fs/promises';
 import { join } from 'node:path';
-import { loadSpeedCases } from './cases.mjs';
+import { loadToolCases } from './cases.mjs';
 import { SiteSession } from './site_session.mjs';
 
-const speedCases = loadSpeedCases();
+const toolCases = loadToolCases();
 
 // The sheets measured: the scale typed, and the Index of each choice.
 const sheets = [
@@ -50,12 +50,16 @@ describe('the modeller\'s tools', () => {
   const result = () => session.page.$eval('.converter:not([hidden]) [data-control="txtResult"]',
     (output) => output.textContent);
 
-  for (const row of speedCases) {
-    test(`scale speed ${row.name}: ${JSON.stringify(row.choices)} ${JSON.stringify(row.texts)}`, async () => {
-      await session.chooseTool('speed');
-      for (const [array, index] of Object.entries(row.choices)) {
+  const figureTitle = () => session.page.$eval('.converter:not([hidden])',
+    (section) => section.querySelector('.sheet svg')?.getAttribute('aria-label') ?? '');
+
+  for (const row of toolCases) {
+    test(`${row.tool} ${row.name}: ${JSON.stringify(row.choices)} ${JSON.stringify(row.texts)}`, async () => {
+      await session.chooseTool(row.tool);
+      const choices = { optQuestion: row.question, ...row.choices };
+      for (const [array, index] of Object.entries(choices)) {
         const radio = await session.option(array, index);
-        if (await radio.evaluate((input) => !input.disabled)) {
+        if (radio && await radio.evaluate((input) => !input.disabled)) {
           await radio.click();
         }
       }
@@ -63,7 +67,12 @@ describe('the modeller\'s tools', () => {
         await session.typeInto(box, text, { inOneGo: true });
       }
       await session.page.keyboard.press('Enter');
-      assert.equal(await until(result, 'an answer'), row.expected);
+      if (row.expected) {
+        assert.equal(await until(result, 'an answer'), row.expected);
+      }
+      if (row.figureTitle) {
+        assert.equal(await until(figureTitle, 'a figure'), row.figureTitle);
+      }
     });
   }
 

@@ -12,19 +12,18 @@ const { default: createCore } = await import(pathToFileURL(resolve(site, 'drubin
 const core = await createCore();
 const faults = [];
 
-const pages = JSON.parse(core.pages());
-if (pages.version !== versionText) {
-  faults.push(`the pages say ${JSON.stringify(pages.version)}, not ${JSON.stringify(versionText)}`);
+const catalogue = core.catalogue();
+if (catalogue.version !== versionText) {
+  faults.push(`the catalogue says ${JSON.stringify(catalogue.version)}, not ${JSON.stringify(versionText)}`);
 }
-if (pages.pages.length !== 7 || pages.pages.some((page, index) => page.index !== index)) {
+if (catalogue.pages.length !== 7 || catalogue.pages.some((page, index) => page.index !== index)) {
   faults.push('the pages are not the seven converters in tab order');
 }
 
 let asked = 0;
 for (const dump of dumps) {
   for (const conversion of JSON.parse(readFileSync(dump, 'utf8'))) {
-    const answer = JSON.parse(core.convert(conversion.page, JSON.stringify(conversion.choices),
-                                           JSON.stringify(conversion.texts)));
+    const answer = core.convert(conversion.page, conversion.choices, conversion.texts);
     ++asked;
     if (!isDeepStrictEqual(answer, conversion.core)) {
       faults.push(`${conversion.name} (page ${conversion.page}, ${JSON.stringify(conversion.texts)}): ` +

@@ -7,13 +7,11 @@
 #include "tests/support/row_name.h"
 #include "tests/web/cases_json/browser_cases.h"
 #include "web/core/core_api.h"
-#include "web/core/page_conversion.h"
 
 namespace {
 
 PageConversion Convert(int page, const FlatObject& choices, const FlatObject& texts) {
-    const PageLayout layout(static_cast<std::size_t>(page));
-    return ConvertOnPage(layout, std::get<Globals>(ChoicesOn(layout, choices)), texts);
+    return ConvertCall(page, choices, texts);
 }
 
 // Every case of the shared tables: a value the strict reader accepts gives
@@ -167,26 +165,25 @@ INSTANTIATE_TEST_SUITE_P(Browser, AcceptedValues, ::testing::ValuesIn(kAccepted)
 // Calls the page cannot make give no result and say why.
 struct Refusal : NamedRow {
     int page;
-    std::string choices;
-    std::string texts;
+    FlatObject choices;
 };
 
 const Refusal kRefusals[] = {
-    {"NoSuchPage", 7, "{}", "{}"},
-    {"NegativePage", -1, "{}", "{}"},
-    {"ArrayOfAnotherPage", 0, R"({"Mass":1})", "{}"},
-    {"NoSuchIndex", 0, R"({"ConvertFrom":3})", R"({"InputValue":"1"})"},
-    {"IndexAsText", 0, R"({"ConvertFrom":"1"})", R"({"InputValue":"1"})"},
-    {"ChoicesNoJson", 0, "ConvertFrom=1", R"({"InputValue":"1"})"},
-    {"TextsNoJson", 0, "{}", "1"},
+    {"NoSuchPage", 7, {}},
+    {"NegativePage", -1, {}},
+    {"ArrayOfAnotherPage", 0, {{"Mass", 1}}},
+    {"NoSuchIndex", 0, {{"ConvertFrom", 3}}},
+    {"IndexAsText", 0, {{"ConvertFrom", "1"}}},
 };
 
 class Refusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, GiveAReasonAndNoResult) {
-    const std::string answer = ConvertCall(GetParam().page, GetParam().choices, GetParam().texts);
-    EXPECT_TRUE(answer.starts_with(R"({"result":"","problems":[],"reason":")")) << answer;
-    EXPECT_FALSE(answer.ends_with(R"("reason":""})")) << answer;
+    const PageConversion answer =
+        ConvertCall(GetParam().page, GetParam().choices, {{"InputValue", "1"}});
+    EXPECT_EQ(answer.result, "");
+    EXPECT_TRUE(answer.problems.empty());
+    EXPECT_NE(answer.reason, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Browser, Refusals, ::testing::ValuesIn(kRefusals), RowName());

@@ -3,44 +3,49 @@
 #include <string>
 
 #include "engine/named_scales.h"
-#include "tests/web/cases_json/browser_cases.h"
 #include "web/core/core_api.h"
-#include "web/core/json_text.h"
 
-// The browser's calls into the modeller's tools: the speed form answers every
-// case of the shared table as the window and the command line do, and the
-// rule form gives the sheet, or no sheet for a scale that names none.
+// The browser's calls into the modeller's tools, beyond the shared cases:
+// a scale that names none, the figure and its PDF, and a tool or choices the
+// page cannot have.
 namespace {
 
-class SpeedFormTest : public ::testing::TestWithParam<SpeedFormCase> {};
-
-TEST_P(SpeedFormTest, AnswersAsTheTableSays) {
-    const SpeedFormCase& row = GetParam();
-    EXPECT_EQ(SpeedCall(row.choices, row.texts), JsonObject().text("answer", row.expected).done());
+TEST(ToolCallsTest, RefuseAScaleThatNamesNoneAsTheWindowDoes) {
+    const ToolReply reply = AnswerCall(
+        "speed", 0, {{"cboScale", "1:0"}, {"txtDistance", "3"}, {"txtSeconds", "10"}}, {});
+    EXPECT_EQ(reply.problem, ScaleMeaning(ReadScaleName("1:0"), "1:0"));
+    EXPECT_TRUE(reply.lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpeedFormTest, ::testing::ValuesIn(SpeedFormCases()),
-                         [](const auto& info) { return info.param.name; });
-
-TEST(SpeedFormTest, RefusesAScaleThatNamesNoneAsTheWindowDoes) {
-    EXPECT_EQ(SpeedCall(R"({"optQuestion":0})",
-                        R"({"cboScale":"1:0","txtDistance":"3","txtSeconds":"10"})"),
-              JsonObject().text("answer", ScaleMeaning(ReadScaleName("1:0"), "1:0")).done());
+TEST(ToolCallsTest, GiveTheRuleSheetOfTheScaleChosen) {
+    const FlatObject choices{{"optUnits", 1}, {"optPaper", 1}, {"optOrientation", 1}};
+    const ToolReply reply = AnswerCall("rule", 0, {{"cboScale", "O"}}, choices);
+    ASSERT_TRUE(reply.figure.has_value());
+    EXPECT_DOUBLE_EQ(reply.figure->width, 279.4);
+    EXPECT_DOUBLE_EQ(reply.figure->height, 215.9);
+    EXPECT_NE(reply.figure->svg.find("width=\"279.4mm\""), std::string::npos);
+    EXPECT_TRUE(FigurePdfCall("rule", 0, {{"cboScale", "O"}}, choices).starts_with("%PDF-"));
 }
 
-TEST(RuleFormTest, LaysOutTheSheetOfTheScaleChosen) {
-    const std::string rule = RuleCall(R"({"optUnits":1,"optPaper":1,"optOrientation":1})", "O");
-    EXPECT_NE(rule.find(R"("meaning":"O is 1:48)"), std::string::npos) << rule;
-    // Letter, landscape.
-    EXPECT_NE(rule.find(R"("width":"279.4","height":"215.9")"), std::string::npos);
-    EXPECT_NE(rule.find(R"(width=\"279.4mm\")"), std::string::npos);
-    EXPECT_NE(rule.find(R"("pdf":"%PDF-)"), std::string::npos);
+TEST(ToolCallsTest, GiveNoSheetForAScaleThatNamesNone) {
+    const ToolReply reply = AnswerCall("rule", 0, {{"cboScale", "G"}}, {});
+    EXPECT_FALSE(reply.figure.has_value());
+    EXPECT_TRUE(reply.problem.starts_with("scale \"G\": "));
+    EXPECT_EQ(FigurePdfCall("rule", 0, {{"cboScale", "G"}}, {}), "");
 }
 
-TEST(RuleFormTest, GivesNoSheetForAScaleThatNamesNone) {
-    const std::string rule = RuleCall("{}", "G");
-    EXPECT_NE(rule.find(R"("svg":"","pdf":"")"), std::string::npos) << rule;
-    EXPECT_NE(rule.find(R"("meaning":"scale \"G\": )"), std::string::npos) << rule;
+// A choice the tool has no option for counts as where the tool starts.
+TEST(ToolCallsTest, TakeStaleChoicesAsTheToolStarts) {
+    const FlatObject texts{{"txtDistance", "3"}, {"txtSeconds", "10"}};
+    const ToolReply started = AnswerCall("speed", 0, texts, {});
+    EXPECT_EQ(AnswerCall("speed", 0, texts, {{"optUnit", 99}}).lines, started.lines);
+    EXPECT_EQ(AnswerCall("speed", 7, texts, {{"optUnit", -1}, {"optQuestion", "x"}}).lines,
+              started.lines);
+}
+
+TEST(ToolCallsTest, RefuseAToolThereIsNot) {
+    EXPECT_EQ(AnswerCall("teleport", 0, {}, {}).problem, "there is no tool \"teleport\"");
+    EXPECT_EQ(FigurePdfCall("teleport", 0, {}, {}), "");
 }
 
 }  // namespace

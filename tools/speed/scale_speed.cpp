@@ -11,23 +11,10 @@
 
 namespace {
 
-struct SpeedUnitEntry {
-    std::string_view name;
-    std::string_view words;
-    std::int64_t micrometresPerHour;
-};
-
-constexpr std::array<SpeedUnitEntry, 2> kSpeedUnits{{
-    {"mph", "scale mph", 1'609'344'000},
-    {"kmh", "scale km/h", 1'000'000'000},
-}};
-
 constexpr std::int64_t kSecondsPerHour = 3600;
-constexpr int kTableRows = 10;
-constexpr int kTableStep = 10;
 
 const SpeedUnitEntry& EntryOf(SpeedUnit unit) {
-    return kSpeedUnits[unit == SpeedUnit::Mph ? 0 : 1];
+    return kSpeedUnits[static_cast<std::size_t>(unit)];
 }
 
 // One distance unit per second in the speed unit, as a fraction in lowest

@@ -32,10 +32,25 @@ inline constexpr std::size_t kFeet = 1;
 
 enum class SpeedUnit { Mph, Kmh };
 
-// The speed unit as the command line writes it ("mph", "kmh") and in a result
-// ("scale mph", "scale km/h").
+struct SpeedUnitEntry {
+    std::string_view name;     // as the command line writes it: "kmh"
+    std::string_view caption;  // as a form offers it: "km/h"
+    std::string_view words;    // after a speed in a result: "scale km/h"
+    std::int64_t micrometresPerHour;
+};
+
+// In the order of SpeedUnit.
+inline constexpr std::array<SpeedUnitEntry, 2> kSpeedUnits{{
+    {"mph", "mph", "scale mph", 1'609'344'000},
+    {"kmh", "km/h", "scale km/h", 1'000'000'000},
+}};
+
 std::string_view SpeedUnitName(SpeedUnit unit);
 std::string_view SpeedUnitWords(SpeedUnit unit);
+
+// The timing table's speeds: kTableStep, twice that ... kTableRows times it.
+inline constexpr int kTableRows = 10;
+inline constexpr int kTableStep = 10;
 
 // A distance as typed (a number, a fraction or a mixed number, read by the
 // engine's strict reader) in one of kDistanceUnits, and the ratio R of the

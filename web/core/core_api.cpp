@@ -1,137 +1,81 @@
 #include "web/core/core_api.h"
 
-#include <optional>
-#include <variant>
-
 #include "engine/named_scales.h"
-#include "engine/number_text.h"
+#include "forms/form1_rows.h"
 #include "pages/converter_pages.h"
 #include "tools/figures/pdf_file.h"
 #include "tools/figures/svg_file.h"
-#include "tools/rule/rule_form.h"
-#include "tools/speed/speed_question.h"
-#include "web/core/json_text.h"
-#include "web/core/page_conversion.h"
-#include "web/core/page_facts.h"
-#include "web/core/tool_forms.h"
+#include "tools/tool_list.h"
 
 namespace {
 
-bool IsPage(int page) {
-    return page >= 0 && static_cast<std::size_t>(page) < ConverterPages().size();
+const PageDescriptor* PageAt(int page) {
+    const auto pages = ConverterPages();
+    return page >= 0 && static_cast<std::size_t>(page) < pages.size() ? pages[page] : nullptr;
 }
 
-std::string ConversionJson(const PageConversion& conversion) {
-    std::string problems;
-    for (const BoxProblem& problem : conversion.problems) {
-        problems.append(problems.empty() ? "" : ",")
-            .append("{\"control\":" + JsonString(problem.control) +
-                    ",\"message\":" + JsonString(problem.message) + "}");
+std::optional<Figure> FigureOf(std::string_view name, long long question, const FlatObject& texts,
+                               const FlatObject& choices) {
+    const ToolDescription* tool = FindTool(name);
+    if (tool == nullptr || tool->figure == nullptr) {
+        return std::nullopt;
     }
-    return "{\"result\":" + JsonString(conversion.result) + ",\"problems\":[" + problems +
-           "],\"reason\":" + JsonString(conversion.reason) + "}";
-}
-
-std::string Refusal(std::string reason) {
-    return ConversionJson({{}, {}, std::move(reason)});
-}
-
-// Whether the choices pick the option `index` of `array`.
-bool Chosen(const FlatObject& choices, std::string_view array, long long index) {
-    return MemberNumber(choices, array) == index;
+    return AnswerOf(*tool, FormOfPage(*tool, question, texts, choices)).figure;
 }
 
 }  // namespace
 
-std::string PagesCall() {
-    static const std::string pages = PagesJson(DRUBIN_VERSION_TEXT);
-    return pages;
+const Catalogue& CatalogueCall() {
+    static const Catalogue catalogue{DRUBIN_VERSION_TEXT, std::string(kProgramTitle), PagesFacts(),
+                                     ToolsFacts()};
+    return catalogue;
 }
 
-std::string CaptionsCall(int page, std::string_view choicesJson) {
-    const std::optional<FlatObject> chosen = ReadFlatObject(choicesJson);
-    if (!IsPage(page) || !chosen) {
-        return "{}";
+std::vector<CaptionFacts> CaptionsCall(int page, const FlatObject& chosen) {
+    const PageDescriptor* descriptor = PageAt(page);
+    if (descriptor == nullptr) {
+        return {};
     }
-    const auto choices = ChoicesOn(PageLayout(static_cast<std::size_t>(page)), *chosen);
+    const auto choices = ChoicesOn(*descriptor, chosen);
     if (!std::holds_alternative<Globals>(choices)) {
-        return "{}";
+        return {};
     }
-    return CaptionsJson(static_cast<std::size_t>(page), std::get<Globals>(choices));
+    return CaptionsOf(*descriptor, std::get<Globals>(choices));
 }
 
-std::string ConvertCall(int page, std::string_view choicesJson, std::string_view textsJson) {
-    if (!IsPage(page)) {
-        return Refusal("there is no converter page " + std::to_string(page));
+PageConversion ConvertCall(int page, const FlatObject& chosen, const FlatObject& texts) {
+    const PageDescriptor* descriptor = PageAt(page);
+    if (descriptor == nullptr) {
+        return {{}, {}, "there is no converter page " + std::to_string(page)};
     }
-    const std::optional<FlatObject> chosen = ReadFlatObject(choicesJson);
-    const std::optional<FlatObject> texts = ReadFlatObject(textsJson);
-    if (!chosen || !texts) {
-        return Refusal("the choices and the texts must each be one JSON object");
-    }
-    const PageLayout layout(static_cast<std::size_t>(page));
-    const auto choices = ChoicesOn(layout, *chosen);
+    const auto choices = ChoicesOn(*descriptor, chosen);
     if (const std::string* why = std::get_if<std::string>(&choices)) {
-        return Refusal(*why);
+        return {{}, {}, *why};
     }
-    return ConversionJson(ConvertOnPage(layout, std::get<Globals>(choices), *texts));
-}
-
-std::string ToolsCall() {
-    static const std::string tools = ToolsJson();
-    return tools;
+    return ConvertOnPage(*descriptor, std::get<Globals>(choices), texts);
 }
 
 std::string ScaleMeaningCall(std::string_view typed) {
-    return JsonObject().text("meaning", ScaleMeaning(ReadScaleName(typed), typed)).done();
+    return ScaleMeaning(ReadScaleName(typed), typed);
 }
 
-std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson) {
-    const std::optional<FlatObject> choices = ReadFlatObject(choicesJson);
-    const std::optional<FlatObject> texts = ReadFlatObject(textsJson);
-    if (!choices || !texts) {
-        return JsonObject()
-            .text("answer", "the choices and the texts must each be one JSON object")
-            .done();
+ToolReply AnswerCall(std::string_view name, long long question, const FlatObject& texts,
+                     const FlatObject& choices) {
+    const ToolDescription* tool = FindTool(name);
+    if (tool == nullptr) {
+        return {{}, "there is no tool \"" + std::string(name) + "\"", std::nullopt};
     }
-    const std::string scale = MemberText(*texts, "cboScale");
-    const std::string distance = MemberText(*texts, "txtDistance");
-    const std::string seconds = MemberText(*texts, "txtSeconds");
-    const std::string speed = MemberText(*texts, "txtSpeed");
-    const long long unit = MemberNumber(*choices, "optUnit");
-    const bool knownUnit = unit >= 0 && static_cast<std::size_t>(unit) < kDistanceUnits.size();
-    const SpeedForm form{Chosen(*choices, "optQuestion", 1)   ? SpeedQuestion::Wanted
-                         : Chosen(*choices, "optQuestion", 2) ? SpeedQuestion::Table
-                                                              : SpeedQuestion::Measured,
-                         scale,
-                         distance,
-                         knownUnit ? static_cast<std::size_t>(unit) : kFeet,
-                         seconds,
-                         speed,
-                         Chosen(*choices, "optSpeedUnit", 1) ? SpeedUnit::Kmh : SpeedUnit::Mph};
-    return JsonObject().text("answer", AnswerSpeedForm(form)).done();
+    ToolAnswer answer = AnswerOf(*tool, FormOfPage(*tool, question, texts, choices));
+    ToolReply reply{std::move(answer.lines), std::move(answer.problem), std::nullopt};
+    if (answer.figure) {
+        const Figure& figure = *answer.figure;
+        reply.figure = FigureShown{figure.title, figure.width, figure.height, SheetSvg(figure)};
+    }
+    return reply;
 }
 
-std::string RuleCall(std::string_view choicesJson, std::string_view scale) {
-    const FlatObject choices = ReadFlatObject(choicesJson).value_or(FlatObject{});
-    const RuleFormSheet shown = SheetOfForm({scale, Chosen(choices, "optUnits", 1) ? 1 : 0,
-                                             Chosen(choices, "optPaper", 1) ? 1 : 0,
-                                             Chosen(choices, "optOrientation", 1) ? 1 : 0});
-    JsonList json = JsonObject();
-    json.text("meaning", shown.meaning);
-    if (!shown.sheet) {
-        return json.text("title", "")
-            .text("width", "")
-            .text("height", "")
-            .text("svg", "")
-            .text("pdf", "")
-            .done();
-    }
-    const RuleSheet& sheet = *shown.sheet;
-    return json.text("title", sheet.title)
-        .text("width", NumberText(sheet.width))
-        .text("height", NumberText(sheet.height))
-        .text("svg", SheetSvg(sheet))
-        .text("pdf", SheetPdf(sheet).value_or(""))
-        .done();
+std::string FigurePdfCall(std::string_view tool, long long question, const FlatObject& texts,
+                          const FlatObject& choices) {
+    const std::optional<Figure> figure = FigureOf(tool, question, texts, choices);
+    return figure ? SheetPdf(*figure).value_or(std::string()) : std::string();
 }

@@ -2,37 +2,59 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The calls of the browser page into the core, JSON text in and out.
-// A call with a page or JSON it cannot use gives no result and says why in
-// "reason", never a number.
+#include "forms/figure.h"
+#include "web/core/flat_object.h"
+#include "web/core/page_conversion.h"
+#include "web/core/page_facts.h"
+#include "web/core/tool_facts.h"
 
-// {"version", "title", "pages": [...]}, as PagesJson writes it.
-std::string PagesCall();
+// The calls of the browser page into the core. A call with a page, a tool or
+// choices it cannot use gives no result and says why, never a number.
 
-// {"Control": "text"} for the captions of the page (its tab number) that
-// follow the choices {"Array": Index}; {} for a page or choices it lacks.
-std::string CaptionsCall(int page, std::string_view choicesJson);
+// Everything the page shows that does not follow what the user does.
+struct Catalogue {
+    std::string version;
+    std::string title;
+    std::vector<PageFacts> pages;
+    std::vector<ToolFacts> tools;
+};
+
+const Catalogue& CatalogueCall();
+
+// The captions of the page (its tab number) that follow the choices
+// {"Array": Index}; none for a page or choices it lacks.
+std::vector<CaptionFacts> CaptionsCall(int page, const FlatObject& choices);
 
 // Convert on the page with the choices {"Array": Index} and the typed texts
-// {"Control": "text"}: {"result": "...", "problems": [{"control", "message"}],
-// "reason": "..."} (see PageConversion).
-std::string ConvertCall(int page, std::string_view choicesJson, std::string_view textsJson);
-
-// The modeller's tools' forms, as ToolsJson writes them.
-std::string ToolsCall();
+// {"Control": "text"} (see PageConversion).
+PageConversion ConvertCall(int page, const FlatObject& choices, const FlatObject& texts);
 
 // What a scale typed in a tool's scale box is, or why it names none.
 std::string ScaleMeaningCall(std::string_view typed);
 
-// Scale speed with the choices {"optQuestion", "optUnit", "optSpeedUnit":
-// Index} and the texts {"cboScale", "txtDistance", "txtSeconds", "txtSpeed":
-// "text"}: {"answer": "..."}, the answer's lines or why there is none.
-std::string SpeedCall(std::string_view choicesJson, std::string_view textsJson);
+// A figure as the page shows it: its drawing as SVG and its size in mm.
+struct FigureShown {
+    std::string title;
+    double width;
+    double height;
+    std::string svg;
+};
 
-// The scale rule with the choices {"optUnits", "optPaper", "optOrientation":
-// Index} for the scale typed: {"meaning", "title", "width", "height" (mm),
-// "svg", "pdf"}, the files' texts empty for a scale that names none. The
-// browser's build writes its PDF in plain ASCII (a native build's, through
-// cairo, holds other bytes, and serves only the native tests).
-std::string RuleCall(std::string_view choicesJson, std::string_view scale);
+// A tool's answer: its lines, or why there are none, and its figure.
+struct ToolReply {
+    std::vector<std::string> lines;
+    std::string problem;
+    std::optional<FigureShown> figure;
+};
+
+// The tool's answer to the question asked (its Index), the texts of its
+// fields and the Indexes chosen, by control.
+ToolReply AnswerCall(std::string_view tool, long long question, const FlatObject& texts,
+                     const FlatObject& choices);
+
+// The tool's figure for the same as a PDF document's bytes; empty when the
+// tool draws none for it. The browser's build writes it in plain ASCII.
+std::string FigurePdfCall(std::string_view tool, long long question, const FlatObject& texts,
+                          const FlatObject& choices);

@@ -8,6 +8,7 @@
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
 #include "pages/page_values.h"
+#include "web/core/page_facts.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ std::string Message(const ValueCheck& check) {
 }
 
 // The option array whose custom ratio the box holds, or none.
-const OptionBinding* CustomRatioOf(const PageLayout& page, std::string_view box) {
-    for (const OptionBinding& binding : page.descriptor().options) {
-        if (!box.empty() && page.customBoxOf(binding.array) == box) {
+const OptionBinding* CustomRatioOf(const PageDescriptor& page, std::string_view box) {
+    for (const OptionBinding& binding : page.options) {
+        if (!box.empty() && CustomBoxOf(page, binding.array) == box) {
             return &binding;
         }
     }
@@ -33,20 +34,21 @@ const OptionBinding* CustomRatioOf(const PageLayout& page, std::string_view box)
 
 }  // namespace
 
-std::variant<Globals, std::string> ChoicesOn(const PageLayout& page, const FlatObject& chosen) {
+std::variant<Globals, std::string> ChoicesOn(const PageDescriptor& page, const FlatObject& chosen) {
     Globals choices;
-    for (const std::string_view array : page.optionArrays()) {
-        if (const OptionBinding* binding = page.binding(array)) {
-            choices.*binding->field = page.selectedOnEntry(array);
-        }
+    for (const OptionBinding& binding : page.options) {
+        choices.*binding.field = SelectedOnEntry(page, binding.array);
     }
     for (const auto& [array, member] : chosen) {
-        const OptionBinding* binding = page.binding(array);
-        if (binding == nullptr) {
+        const std::string_view name = array;
+        const auto binding =
+            std::find_if(page.options.begin(), page.options.end(),
+                         [name](const OptionBinding& bound) { return bound.array == name; });
+        if (binding == page.options.end()) {
             return "the page has no options " + QuotedValue(array);
         }
         const long long* index = std::get_if<long long>(&member);
-        const std::vector<int> indexes = page.optionIndexes(array);
+        const std::vector<int> indexes = OptionIndexes(page, array);
         if (index == nullptr ||
             std::find(indexes.begin(), indexes.end(), *index) == indexes.end()) {
             return "the options " + QuotedValue(array) + " have no such Index";
@@ -56,9 +58,8 @@ std::variant<Globals, std::string> ChoicesOn(const PageLayout& page, const FlatO
     return choices;
 }
 
-PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
+PageConversion ConvertOnPage(const PageDescriptor& descriptor, const Globals& choices,
                              const FlatObject& texts) {
-    const PageDescriptor& descriptor = page.descriptor();
     const std::span<const TextBox> boxes = descriptor.convert.texts;
     std::vector<std::string> handed(boxes.size());
     std::vector<std::size_t> valueBoxes;  // in the order of the command line's values
@@ -66,8 +67,8 @@ PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
     bool anyValue = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const std::string_view control = boxes[i].control;
-        const std::string typed = MemberText(texts, control);
-        const OptionBinding* custom = CustomRatioOf(page, control);
+        const std::string_view typed = MemberText(texts, control);
+        const OptionBinding* custom = CustomRatioOf(descriptor, control);
         const bool list = boxes[i].source == TextSource::ListEntry;
         if (control == descriptor.common.resultBox ||
             (custom != nullptr && choices.*custom->field != kCustomScaleIndex)) {
@@ -116,7 +117,7 @@ PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
     result.erase(result.find_last_not_of(' ') + 1);
     if (result.empty()) {
         const std::vector<std::string_view> values(given.begin(), given.end());
-        conversion.reason = WhyEmpty(page.descriptor(), values);
+        conversion.reason = WhyEmpty(descriptor, values);
     }
     conversion.result = std::move(result);
     return conversion;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/conversion_state.h"
-#include "web/core/json_text.h"
-#include "web/core/page_layout.h"
+#include "forms/page_descriptor.h"
+#include "web/core/flat_object.h"
 
 // Convert on a page of the browser: the typed texts read by the strict reader
 // of the command line, with its messages, then the window's own arithmetic.
@@ -14,7 +14,7 @@
 // The page's choices: what it selects on entry, then `chosen` ({"Array":
 // Index}). A text says why there are none: an array the page lacks, an Index
 // it has no option for.
-std::variant<Globals, std::string> ChoicesOn(const PageLayout& page, const FlatObject& chosen);
+std::variant<Globals, std::string> ChoicesOn(const PageDescriptor& page, const FlatObject& chosen);
 
 struct BoxProblem {
     std::string control;
@@ -29,5 +29,5 @@ struct PageConversion {
 
 // `texts` ({"Control": "typed text"}) holds the page's boxes, its custom ratio
 // boxes and its list's selected entry; one left out is empty.
-PageConversion ConvertOnPage(const PageLayout& page, const Globals& choices,
+PageConversion ConvertOnPage(const PageDescriptor& page, const Globals& choices,
                              const FlatObject& texts);

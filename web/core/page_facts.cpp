@@ -1,166 +1,187 @@
 #include "web/core/page_facts.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/fraction_texts.h"
-#include "main_window/form1_layout.h"
+#include "engine/scale_tables.h"
+#include "forms/converter_page_rows.h"
 #include "pages/converter_pages.h"
-#include "web/core/json_text.h"
-#include "web/core/page_layout.h"
+#include "pages/page_values.h"
+#include "web/core/captions.h"
 
 namespace {
 
 using forms::ControlSpec;
 using forms::Kind;
 
-bool IsCustomBox(const PageLayout& page, std::string_view box) {
-    for (const std::string_view array : page.optionArrays()) {
-        if (page.customBoxOf(array) == box) {
-            return true;
-        }
+// The rows of one page, and what is found among them.
+class PageRowsFound {
+  public:
+    PageRowsFound(const PageDescriptor& page, int tab) : page_(page), rows_(PageRows(page, tab)) {}
+
+    const ControlSpec* control(std::string_view name, int index = -1) const {
+        const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const ControlSpec& row) {
+            return row.name == name && row.index == index;
+        });
+        return found == rows_.end() ? nullptr : &*found;
     }
-    return false;
+
+    // The label that names the box.
+    const ControlSpec* labelOf(std::string_view box) const {
+        const auto found = std::find_if(rows_.begin(), rows_.end(), [box](const ControlSpec& row) {
+            return row.kind == Kind::Label && row.names == box;
+        });
+        return found == rows_.end() ? nullptr : &*found;
+    }
+
+    // The option arrays in the order their first options are made.
+    std::vector<std::string_view> optionArrays() const {
+        std::vector<std::string_view> arrays;
+        for (const ControlSpec& row : rows_) {
+            if (row.kind == Kind::Option &&
+                std::find(arrays.begin(), arrays.end(), row.name) == arrays.end()) {
+                arrays.push_back(row.name);
+            }
+        }
+        return arrays;
+    }
+
+    std::vector<const ControlSpec*> options(std::string_view array) const {
+        std::vector<const ControlSpec*> options;
+        for (const ControlSpec& row : rows_) {
+            if (row.kind == Kind::Option && row.name == array) {
+                options.push_back(&row);
+            }
+        }
+        std::sort(options.begin(), options.end(),
+                  [](const ControlSpec* a, const ControlSpec* b) { return a->index < b->index; });
+        return options;
+    }
+
+    // The control whose caption names the options: the binding's legend, or
+    // the frame of the block they belong to.
+    std::string_view legendOf(std::string_view array) const {
+        const auto& bindings = page_.options;
+        const auto bound =
+            std::find_if(bindings.begin(), bindings.end(),
+                         [array](const OptionBinding& b) { return b.array == array; });
+        if (bound != bindings.end() && !bound->legend.empty()) {
+            return bound->legend;
+        }
+        for (const OptionColumn* column : {page_.blocks.units, page_.blocks.groupings}) {
+            if (column != nullptr && column->array == array) {
+                return column->frame;
+            }
+        }
+        for (const ScaleGrid& grid : page_.blocks.scales) {
+            if (grid.array == array) {
+                return grid.frame;
+            }
+        }
+        return {};
+    }
+
+    bool isScaleArray(std::string_view array) const { return !CustomBoxOf(page_, array).empty(); }
+
+  private:
+    const PageDescriptor& page_;
+    std::vector<ControlSpec> rows_;
+};
+
+BoxFacts BoxOf(const PageRowsFound& rows, const TextBox& text) {
+    const ControlSpec& box = *rows.control(text.control);
+    BoxFacts facts{std::string(text.control), {}, {}, SpokenName(box), {}, {}};
+    if (const ControlSpec* label = rows.labelOf(text.control)) {
+        facts.label = ShownCaption(label->caption);
+        facts.labelControl = std::string(label->name);
+    } else {
+        facts.label = facts.spoken;
+    }
+    if (text.source == TextSource::ListEntry) {
+        const auto entries = FractionListEntries();
+        facts.entries.assign(entries.begin(), entries.end());
+        facts.selected = std::string(kNoFractionEntry);
+    }
+    return facts;
 }
 
-// A label in a borderless frame of options ("or") is part of how they read.
-bool AmongOptions(const PageLayout& page, const ControlSpec& label) {
-    const ControlSpec* holder = page.control(label.container);
-    const auto& controls = page.controls();
-    return holder != nullptr && !holder->bordered &&
-           std::any_of(controls.begin(), controls.end(), [&label](const ControlSpec* row) {
-               return row->kind == Kind::Option && row->container == label.container;
-           });
+GroupFacts GroupOf(const PageDescriptor& page, const PageRowsFound& rows, std::string_view array) {
+    const std::string_view legend = rows.legendOf(array);
+    GroupFacts group{std::string(array),           ShownCaption(rows.control(legend)->caption),
+                     std::string(legend),          {},
+                     SelectedOnEntry(page, array), std::nullopt};
+    for (const ControlSpec* option : rows.options(array)) {
+        const bool scale = rows.isScaleArray(array);
+        const std::string_view family = !scale ? std::string_view{}
+                                        : option->index == kCustomScaleIndex
+                                            ? rows.control(option->container)->caption
+                                            : kScales[option->index].family;
+        group.options.push_back({option->index, ShownCaption(option->caption), std::string(family),
+                                 SpokenName(*option)});
+    }
+    if (const std::string_view box = CustomBoxOf(page, array); !box.empty()) {
+        const ControlSpec& row = *rows.control(box);
+        group.customBox = CustomBoxFacts{
+            std::string(box), ShownCaption(rows.control(array, kCustomScaleIndex)->caption),
+            SpokenName(row), std::string(row.tooltip)};
+    }
+    return group;
 }
 
-std::string LabelOf(const PageLayout& page, const ControlSpec& box,
-                    std::vector<const ControlSpec*>& named) {
-    const ControlSpec* label = page.labelOf(box);
-    if (label == nullptr) {
-        return SpokenName(box);
+PageFacts FactsOf(const PageDescriptor& page, int tab) {
+    const PageRowsFound rows(page, tab);
+    PageFacts facts{tab,
+                    std::string(page.name),
+                    {AddressOfCaption(page.tabCaption)},
+                    ShownCaption(page.tabCaption),
+                    {},
+                    {},
+                    {},
+                    std::string(page.convert.button),
+                    ShownCaption(rows.control(page.convert.button)->caption),
+                    std::string(page.common.resultBox),
+                    std::string(page.common.resultName)};
+    for (const TextBox& text : ValueBoxes(page)) {
+        facts.boxes.push_back(BoxOf(rows, text));
     }
-    named.push_back(label);
-    return ShownCaption(label->caption);
-}
-
-std::string FractionEntries() {
-    JsonList entries = JsonArray();
-    for (const std::string_view entry : FractionListEntries()) {
-        entries.add(JsonString(entry));
+    for (const std::string_view array : rows.optionArrays()) {
+        facts.groups.push_back(GroupOf(page, rows, array));
     }
-    return entries.done();
-}
-
-std::string GroupJson(const PageLayout& page, std::string_view array,
-                      std::vector<const ControlSpec*>& named) {
-    JsonList options = JsonArray();
-    for (const int index : page.optionIndexes(array)) {
-        const ControlSpec& option = *page.control(array, index);
-        options.add(JsonObject()
-                        .number("index", index)
-                        .text("caption", ShownCaption(option.caption))
-                        .text("family", page.familyOf(option))
-                        .text("spoken", SpokenName(option))
-                        .done());
+    for (const std::string_view note : page.notes) {
+        facts.notes.push_back({std::string(note), ShownCaption(rows.control(note)->caption)});
     }
-    std::string customBox = "null";
-    if (const std::string_view box = page.customBoxOf(array); !box.empty()) {
-        const ControlSpec& row = *page.control(box);
-        customBox =
-            JsonObject()
-                .text("control", box)
-                .text("label", ShownCaption(page.control(array, kCustomScaleIndex)->caption))
-                .text("spoken", SpokenName(row))
-                .text("hint", row.tooltip)
-                .done();
-    }
-    const std::string_view legend = page.legendOf(array);
-    for (const ControlSpec* row : page.controls()) {
-        if (row->kind == Kind::Label && row->caption.data() == legend.data()) {
-            named.push_back(row);
-        }
-    }
-    return JsonObject()
-        .text("array", array)
-        .text("legend", ShownCaption(legend))
-        .add("options", options.done())
-        .number("selected", page.selectedOnEntry(array))
-        .add("customBox", customBox)
-        .done();
-}
-
-std::string PageJson(std::size_t index) {
-    const PageLayout page(index);
-    const PageDescriptor& descriptor = page.descriptor();
-    std::vector<const ControlSpec*> named;  // the labels that name a box or a group
-    JsonList boxes = JsonArray();
-    JsonList lists = JsonArray();
-    for (const TextBox& text : descriptor.convert.texts) {
-        const ControlSpec& row = *page.control(text.control);
-        if (text.control == descriptor.common.resultBox || IsCustomBox(page, text.control)) {
-            continue;
-        }
-        JsonList box = JsonObject();
-        box.text("control", text.control).text("label", LabelOf(page, row, named));
-        if (text.source == TextSource::ListEntry) {
-            lists.add(box.add("entries", FractionEntries())
-                          .text("selected", kNoFractionEntry)
-                          .text("spoken", SpokenName(row))
-                          .done());
-        } else {
-            boxes.add(box.text("spoken", SpokenName(row)).done());
-        }
-    }
-    JsonList groups = JsonArray();
-    for (const std::string_view array : page.optionArrays()) {
-        groups.add(GroupJson(page, array, named));
-    }
-    JsonList notes = JsonArray();
-    for (const ControlSpec* row : page.controls()) {
-        if (row->kind == Kind::Label && !AmongOptions(page, *row) &&
-            std::find(named.begin(), named.end(), row) == named.end()) {
-            notes.add(JsonObject()
-                          .text("control", row->name)
-                          .text("text", ShownCaption(row->caption))
-                          .done());
-        }
-    }
-    return JsonObject()
-        .number("index", static_cast<long long>(index))
-        .text("tab", ShownCaption(descriptor.tabCaption))
-        .add("boxes", boxes.done())
-        .add("lists", lists.done())
-        .add("groups", groups.done())
-        .add("notes", notes.done())
-        .text("convert", descriptor.convert.button)
-        .text("convertCaption", ShownCaption(page.control(descriptor.convert.button)->caption))
-        .add("result", JsonObject()
-                           .text("control", descriptor.common.resultBox)
-                           .text("spoken", descriptor.common.resultName)
-                           .done())
-        .done();
+    return facts;
 }
 
 }  // namespace
 
-std::string PagesJson(std::string_view versionText) {
-    JsonList pages = JsonArray();
-    for (std::size_t index = 0; index < ConverterPages().size(); ++index) {
-        pages.add(PageJson(index));
+std::vector<PageFacts> PagesFacts() {
+    std::vector<PageFacts> pages;
+    const auto descriptors = ConverterPages();
+    for (std::size_t tab = 0; tab < descriptors.size(); ++tab) {
+        pages.push_back(FactsOf(*descriptors[tab], static_cast<int>(tab)));
     }
-    return JsonObject()
-        .text("version", versionText)
-        .text("title", Form1Layout().caption)
-        .add("pages", pages.done())
-        .done();
+    return pages;
 }
 
-std::string CaptionsJson(std::size_t page, const Globals& choices) {
-    JsonList captions = JsonObject();
-    for (const OptionBinding& binding : ConverterPages()[page]->options) {
-        for (const CaptionRule& rule : binding.captions) {
-            captions.text(rule.label, ShownCaption(rule.captionFor(choices.*binding.field)));
+Choice SelectedOnEntry(const PageDescriptor& page, std::string_view array) {
+    std::optional<Choice> selected;
+    for (const Step& step : page.entry) {
+        if ((step.action == StepAction::Choose || step.action == StepAction::Select) &&
+            step.control == array) {
+            selected = static_cast<Choice>(step.index);
         }
     }
-    return captions.done();
+    return selected.value_or(0);
+}
+
+std::vector<CaptionFacts> CaptionsOf(const PageDescriptor& page, const Globals& choices) {
+    std::vector<CaptionFacts> captions;
+    for (const OptionBinding& binding : page.options) {
+        for (const CaptionRule& rule : binding.captions) {
+            captions.push_back(
+                {std::string(rule.label), ShownCaption(rule.captionFor(choices.*binding.field))});
+        }
+    }
+    return captions;
 }

@@ -1,20 +1,77 @@
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/conversion_state.h"
+#include "forms/page_descriptor.h"
 
-// What the browser page shows, as JSON, all taken from the page descriptors,
-// Form1's layout and the engine's tables: {"version", "title", "pages"}, each
-// page in tab order {"index", "tab", "boxes": [{"control", "label",
-// "spoken"}], "lists": [{"control", "label", "entries", "selected",
-// "spoken"}], "groups": [{"array", "legend", "options": [{"index",
-// "caption", "family", "spoken"}], "selected", "customBox": null or
-// {"control", "label", "spoken", "hint"}}], "notes": [{"control", "text"}],
-// "convert", "convertCaption", "result": {"control", "spoken"}}.
-std::string PagesJson(std::string_view versionText);
+// The converter pages as the browser page shows them, taken from the pages'
+// descriptions: the same controls, captions and spoken names as the window's,
+// never written again. A control is named by the window's control it stands
+// for; a caption that follows the choices names the label that shows it.
 
-// The captions of a page that follow its choices, as {"Control": "text"}.
-std::string CaptionsJson(std::size_t page, const Globals& choices);
+struct BoxFacts {
+    std::string control;
+    std::string label;                 // what names it on the page
+    std::string labelControl;          // the window's label that shows that, or empty
+    std::string spoken;                // what a screen reader calls it
+    std::vector<std::string> entries;  // a list's entries; empty for a box
+    std::string selected;              // a list's entry at first
+};
+
+struct OptionFacts {
+    int index;
+    std::string caption;
+    std::string family;  // a scale's family ("HO"), empty for any other option
+    std::string spoken;
+};
+
+struct CustomBoxFacts {
+    std::string control;
+    std::string label;  // the caption of the custom option: "1:"
+    std::string spoken;
+    std::string hint;
+};
+
+struct GroupFacts {
+    std::string array;
+    std::string legend;
+    std::string legendControl;         // the window's frame or label that shows the legend
+    std::vector<OptionFacts> options;  // in Index order
+    int selected;                      // on entry to the page
+    std::optional<CustomBoxFacts> customBox;
+};
+
+struct NoteFacts {
+    std::string control;
+    std::string text;
+};
+
+struct PageFacts {
+    int index;                                 // the tab number
+    std::string name;                          // its address: "to-scale"
+    std::vector<std::string> formerAddresses;  // "1-1-to-model-rr-scale"
+    std::string tab;
+    std::vector<BoxFacts> boxes;     // boxes and lists, in the order Convert reads them
+    std::vector<GroupFacts> groups;  // in the order they are made
+    std::vector<NoteFacts> notes;
+    std::string convert;  // the Convert button
+    std::string convertCaption;
+    std::string result;  // the result box
+    std::string resultSpoken;
+};
+
+std::vector<PageFacts> PagesFacts();
+
+// The Index that the page's option array shows selected on entry.
+Choice SelectedOnEntry(const PageDescriptor& page, std::string_view array);
+
+struct CaptionFacts {
+    std::string control;
+    std::string text;
+};
+
+// The captions of a page that follow its choices.
+std::vector<CaptionFacts> CaptionsOf(const PageDescriptor& page, const Globals& choices);

@@ -13,13 +13,11 @@ export class ConverterView {
     this.core = core;
     this.page = page;
     this.onChoices = onChoices;
-    this.captionTargets = new Map();  // label control -> element whose text follows the choices
-    this.namingCaptions = [];  // the captions of boxes and groups, as pages() gives them
+    this.captionTargets = new Map();  // the window's label -> what shows its caption here
     this.problemTargets = new Map();  // control -> { input, problem }
 
     ({ section: this.section, form: this.form } = formSection('converter', page.tab, 'converter-form'));
     this.form.append(this.makeEntries(), this.makeGroups(choices), this.makeNotes(), this.makeOutcome());
-    this.findCaptionTargets();
 
     this.form.addEventListener('submit', (event) => {
       event.preventDefault();
@@ -31,10 +29,15 @@ export class ConverterView {
         this.choicesChanged();
       }
     });
-    this.asking(async () => {
-      await this.findCaptionTargets();
-      await this.followChoices();
-    });
+    this.asking(() => this.followChoices());
+  }
+
+  // Keeps the element that shows the caption of the window's label `control`.
+  showsCaptionOf(control, shown) {
+    if (control) {
+      shown.dataset.control = control;
+      this.captionTargets.set(control, shown);
+    }
   }
 
   // Runs a question to the core; one it cannot answer is said in the result's
@@ -54,26 +57,27 @@ export class ConverterView {
   makeEntries() {
     const entries = element('div', 'entries');
     for (const box of this.page.boxes) {
-      entries.append(this.makeField(box, textBox(box.control)));
-    }
-    for (const list of this.page.lists) {
-      const select = named(element('select', 'list'), list.control);
-      for (const entry of list.entries) {
-        const option = element('option', '', entry);
-        option.value = entry;
-        option.selected = entry === list.selected;
-        select.append(option);
-      }
-      entries.append(this.makeField(list, select));
+      entries.append(this.makeField(box, box.entries.length > 0 ? this.makeList(box) : textBox(box.control)));
     }
     return entries;
+  }
+
+  makeList(list) {
+    const select = named(element('select', 'list'), list.control);
+    for (const entry of list.entries) {
+      const option = element('option', '', entry);
+      option.value = entry;
+      option.selected = entry === list.selected;
+      select.append(option);
+    }
+    return select;
   }
 
   // A box or list with its label above and its problem below.
   makeField(control, input) {
     const field = element('div', 'field');
     const { label, visible } = fieldLabel(input.id, control.label, control.spoken);
-    this.namingCaptions.push(visible);
+    this.showsCaptionOf(control.labelControl, visible);
     field.append(label, input, this.makeProblem(control.control, input));
     return field;
   }
@@ -97,8 +101,8 @@ export class ConverterView {
   makeGroup(group, remembered) {
     const fieldset = element('fieldset', 'group');
     fieldset.dataset.control = group.array;
-    const legend = element('legend', '', group.legend.trim());
-    this.namingCaptions.push(legend);
+    const legend = element('legend', '', group.legend);
+    this.showsCaptionOf(group.legendControl, legend);
     fieldset.append(legend);
     const known = group.options.some((option) => option.index === remembered);
     const selected = known ? remembered : group.selected;
@@ -131,7 +135,7 @@ export class ConverterView {
     radio.name = group.array;
     radio.value = String(option.index);
     radio.checked = option.index === selected;
-    label.append(radio, element('span', 'caption', option.caption.trim()));
+    label.append(radio, element('span', 'caption', option.caption));
     holder.append(label);
     const isCustom = group.customBox && option.index === group.options[group.options.length - 1].index;
     if (isCustom) {
@@ -152,9 +156,8 @@ export class ConverterView {
   makeNotes() {
     const notes = element('div', 'notes');
     for (const note of this.page.notes) {
-      const text = element('p', 'note', note.text.trim());
-      text.dataset.control = note.control;
-      this.captionTargets.set(note.control, text);
+      const text = element('p', 'note', note.text);
+      this.showsCaptionOf(note.control, text);
       notes.append(text);
     }
     return notes;
@@ -169,9 +172,9 @@ export class ConverterView {
 
     const shown = element('div', 'shown');
     this.result = element('output', 'result');
-    this.result.name = this.page.result.control;
-    this.result.dataset.control = this.page.result.control;
-    this.result.setAttribute('aria-label', this.page.result.spoken);
+    this.result.name = this.page.result;
+    this.result.dataset.control = this.page.result;
+    this.result.setAttribute('aria-label', this.page.resultSpoken);
     // The live region below says it once; the box itself stays quiet.
     this.result.setAttribute('aria-live', 'off');
     this.reason = element('p', 'reason');
@@ -224,31 +227,11 @@ export class ConverterView {
     this.asking(() => this.followChoices());
   }
 
-  // The core names a caption that follows the choices by the window's label
-  // control. A note carries that name; the label of a box or the legend of a
-  // group is the one that shows the label's caption on entry to the page.
-  async findCaptionTargets() {
-    const entryChoices = Object.fromEntries(this.page.groups.map((group) => [group.array, group.selected]));
-    const onEntry = await this.core.json('captions', this.page.index, JSON.stringify(entryChoices));
-    const unclaimed = [...this.namingCaptions];
-    for (const [control, caption] of Object.entries(onEntry)) {
-      const at = unclaimed.findIndex((shown) => shown.textContent === caption.trim());
-      if (!this.captionTargets.has(control) && at >= 0) {
-        const target = unclaimed.splice(at, 1)[0];
-        target.dataset.control = control;
-        this.captionTargets.set(control, target);
-      }
-    }
-  }
-
-  // Labels, legends and notes whose captions depend on the choices.
+  // Labels, legends and notes whose captions depend on the choices, named by
+  // the window's label that shows each.
   async followChoices() {
-    const captions = await this.core.json('captions', this.page.index, JSON.stringify(this.choices()));
-    for (const [control, caption] of Object.entries(captions)) {
-      const target = this.captionTargets.get(control);
-      if (target) {
-        target.textContent = caption.trim();
-      }
+    for (const { control, text } of await this.core.call('captions', this.page.index, this.choices())) {
+      this.captionTargets.get(control)?.replaceChildren(text);
     }
   }
 
@@ -262,8 +245,7 @@ export class ConverterView {
   }
 
   async convert() {
-    const answer = await this.core.json('convert', this.page.index, JSON.stringify(this.choices()),
-      JSON.stringify(this.texts()));
+    const answer = await this.core.call('convert', this.page.index, this.choices(), this.texts());
     for (const control of this.problemTargets.keys()) {
       this.showProblem(control, '');
     }

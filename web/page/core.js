@@ -48,9 +48,4 @@ export class Core {
       throw new CoreFailure(error);
     }
   }
-
-  // The answer of a call that gives JSON, read.
-  async json(name, ...args) {
-    return JSON.parse(await this.call(name, ...args));
-  }
 }

@@ -26,18 +26,25 @@ export function lastShown() {
   return typeof shown === 'string' ? shown : '';
 }
 
-export function rememberShown(slug) {
-  write({ ...read(), shown: slug });
+export function rememberShown(address) {
+  write({ ...read(), shown: address });
 }
 
-// The choices kept for one converter: { array: index }, possibly stale or
+// The choices kept for one converter, under its address or, from an earlier
+// visit, one of its former addresses: { array: index }, possibly stale or
 // foreign; the caller keeps only those that still exist.
-export function choicesOf(slug) {
-  const choices = read().choices?.[slug];
-  return choices !== null && typeof choices === 'object' ? choices : {};
+export function choicesOf(addresses) {
+  const kept = read().choices;
+  for (const address of addresses) {
+    const choices = kept?.[address];
+    if (choices !== null && typeof choices === 'object') {
+      return choices;
+    }
+  }
+  return {};
 }
 
-export function rememberChoices(slug, choices) {
+export function rememberChoices(address, choices) {
   const kept = read();
-  write({ ...kept, choices: { ...kept.choices, [slug]: choices } });
+  write({ ...kept, choices: { ...kept.choices, [address]: choices } });
 }

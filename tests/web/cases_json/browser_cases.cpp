@@ -7,11 +7,11 @@
 
 #include "engine/scale_tables.h"
 #include "pages/converter_pages.h"
+#include "pages/page_values.h"
 #include "tests/cases/case_tables.h"
-#include "tests/cases/speed_cases.h"
-#include "tools/speed/scale_speed.h"
+#include "tests/cases/tool_case.h"
+#include "tests/support/json_writing.h"
 #include "web/core/core_api.h"
-#include "web/core/page_conversion.h"
 
 namespace {
 
@@ -28,15 +28,27 @@ std::string ObjectJson(const FlatObject& object) {
     return "{" + json + "}";
 }
 
-bool OffersChoices(const BrowserCase& browserCase) {
-    const PageLayout page(static_cast<std::size_t>(browserCase.page));
-    return std::holds_alternative<Globals>(ChoicesOn(page, browserCase.choices));
+const PageDescriptor& PageAt(int page) {
+    return *ConverterPages()[static_cast<std::size_t>(page)];
 }
 
-// A text that goes into JSON and back unchanged: UTF-8 that a browser can type.
-bool IsTypable(const std::string& text) {
-    const FlatObject object{{"text", text}};
-    return ReadFlatObject(ObjectJson(object)) == object;
+bool OffersChoices(const BrowserCase& browserCase) {
+    return std::holds_alternative<Globals>(
+        ChoicesOn(PageAt(browserCase.page), browserCase.choices));
+}
+
+// The core's answer as the page gets it from the WebAssembly core.
+std::string ConversionJson(const PageConversion& conversion) {
+    JsonList problems = JsonArray();
+    for (const BoxProblem& problem : conversion.problems) {
+        problems.add(
+            JsonObject().text("control", problem.control).text("message", problem.message).done());
+    }
+    return JsonObject()
+        .text("result", conversion.result)
+        .add("problems", problems.done())
+        .text("reason", conversion.reason)
+        .done();
 }
 
 std::vector<std::string> LinesOf(const std::filesystem::path& file) {
@@ -67,7 +79,8 @@ std::vector<std::string> StoredLines(const std::vector<std::filesystem::path>& f
     }
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    std::erase_if(lines, [](const std::string& line) { return !IsTypable(line); });
+    // A browser can type UTF-8 alone.
+    std::erase_if(lines, [](const std::string& line) { return !IsUtf8(line); });
     return lines;
 }
 
@@ -103,15 +116,15 @@ std::vector<BrowserCase> CorpusCases(const std::vector<std::filesystem::path>& f
     std::vector<BrowserCase> cases;
     const std::vector<std::string> lines = StoredLines(folders);
     for (int page = 0; page < static_cast<int>(ConverterPages().size()); ++page) {
-        const PageLayout layout(static_cast<std::size_t>(page));
-        for (const TextBox& box : layout.descriptor().convert.texts) {
-            if (box.control == layout.descriptor().common.resultBox) {
+        const PageDescriptor& descriptor = PageAt(page);
+        for (const TextBox& box : descriptor.convert.texts) {
+            if (box.control == descriptor.common.resultBox) {
                 continue;
             }
             FlatObject choices;
-            for (const std::string_view array : layout.optionArrays()) {
-                if (layout.customBoxOf(array) == box.control) {
-                    choices.emplace(std::string(array), kCustomScaleIndex);
+            for (const OptionBinding& binding : descriptor.options) {
+                if (CustomBoxOf(descriptor, binding.array) == box.control) {
+                    choices.emplace(std::string(binding.array), kCustomScaleIndex);
                 }
             }
             for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -127,60 +140,46 @@ std::vector<BrowserCase> CorpusCases(const std::vector<std::filesystem::path>& f
 }
 
 std::string CaseJson(const BrowserCase& browserCase) {
-    const std::string core = ConvertCall(browserCase.page, ObjectJson(browserCase.choices),
-                                         ObjectJson(browserCase.texts));
-    const PageLayout page(static_cast<std::size_t>(browserCase.page));
-    const PageConversion conversion = ConvertOnPage(
-        page, std::get<Globals>(ChoicesOn(page, browserCase.choices)), browserCase.texts);
+    const PageConversion conversion =
+        ConvertCall(browserCase.page, browserCase.choices, browserCase.texts);
     const BoxProblem first =
         conversion.problems.empty() ? BoxProblem{} : conversion.problems.front();
-    return "{\"name\":" + JsonString(browserCase.name) +
-           ",\"page\":" + std::to_string(browserCase.page) +
-           ",\"choices\":" + ObjectJson(browserCase.choices) +
-           ",\"texts\":" + ObjectJson(browserCase.texts) +
-           ",\"result\":" + JsonString(conversion.result) +
-           ",\"problem\":" + JsonString(first.message) +
-           ",\"control\":" + JsonString(first.control) +
-           ",\"reason\":" + JsonString(conversion.reason) + ",\"core\":" + core + "}";
+    return JsonObject()
+        .text("name", browserCase.name)
+        .number("page", browserCase.page)
+        .add("choices", ObjectJson(browserCase.choices))
+        .add("texts", ObjectJson(browserCase.texts))
+        .text("result", conversion.result)
+        .text("problem", first.message)
+        .text("control", first.control)
+        .text("reason", conversion.reason)
+        .add("core", ConversionJson(conversion))
+        .done();
 }
 
-std::vector<SpeedFormCase> SpeedFormCases() {
-    using speed_cases::Question;
-    std::vector<SpeedFormCase> cases;
-    for (const speed_cases::SpeedCase& row : speed_cases::Cases()) {
-        const auto unit =
-            std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
-                         [&row](const DistanceUnit& known) { return known.name == row.unit; });
+std::string ToolCasesJson() {
+    JsonList cases = JsonArray();
+    for (const ToolCase& row : ToolCases()) {
         JsonList texts = JsonObject();
-        texts.text("cboScale", row.scale).text("txtDistance", row.distance);
-        if (row.question == Question::Measured) {
-            texts.text("txtSeconds", row.given);
-        } else if (row.question == Question::Wanted) {
-            texts.text("txtSpeed", row.given);
+        for (const auto& [field, text] : row.texts) {
+            texts.text(field, text);
+        }
+        JsonList choices = JsonObject();
+        for (const auto& [choice, index] : row.choices) {
+            choices.number(choice, index);
         }
         std::string expected = row.problem;
         for (const std::string& line : row.lines) {
             expected.append(expected.empty() ? "" : "\n").append(line);
         }
-        cases.push_back({row.name,
-                         JsonObject()
-                             .number("optQuestion", static_cast<int>(row.question))
-                             .number("optUnit", unit - kDistanceUnits.begin())
-                             .number("optSpeedUnit", row.speedUnit == "kmh" ? 1 : 0)
-                             .done(),
-                         texts.done(), expected});
-    }
-    return cases;
-}
-
-std::string SpeedCasesJson() {
-    JsonList cases = JsonArray();
-    for (const SpeedFormCase& row : SpeedFormCases()) {
         cases.add(JsonObject()
                       .text("name", row.name)
-                      .add("choices", row.choices)
-                      .add("texts", row.texts)
-                      .text("expected", row.expected)
+                      .text("tool", row.tool)
+                      .number("question", static_cast<long long>(row.question))
+                      .add("texts", texts.done())
+                      .add("choices", choices.done())
+                      .text("expected", expected)
+                      .text("figureTitle", row.figureTitle)
                       .done());
     }
     return cases.done();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/core/json_text.h"
+#include "web/core/flat_object.h"
 
 // Conversions as the browser page is given them: the page, the options
 // clicked ({"Array": Index}) and the texts typed ({"Control": "text"}).
@@ -32,18 +32,7 @@ std::vector<BrowserCase> CorpusCases(const std::vector<std::filesystem::path>& f
 // box, "reason" why the result is empty.
 std::string CaseJson(const BrowserCase& browserCase);
 
-// A scale speed case of the shared table as the speed tool's form is given
-// it: the choices {"optQuestion", "optUnit", "optSpeedUnit"}, the texts
-// {"cboScale", "txtDistance", "txtSeconds" or "txtSpeed"}, and the table's
-// lines, one per line, or its message.
-struct SpeedFormCase {
-    std::string name;
-    std::string choices;  // JSON
-    std::string texts;    // JSON
-    std::string expected;
-};
-
-std::vector<SpeedFormCase> SpeedFormCases();
-
-// [{"name", "choices", "texts", "expected"}]
-std::string SpeedCasesJson();
+// Every tool's cases (tests/cases/tool_case.h) as the browser page is given
+// them: [{"name", "tool", "question", "texts", "choices", "expected",
+// "figureTitle"}], "expected" the answer's lines, one per line, or its message.
+std::string ToolCasesJson();

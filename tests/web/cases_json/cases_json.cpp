@@ -9,12 +9,12 @@
 // core to standard output, as one JSON array (see browser_cases.h):
 //   web_cases_json                    every case of the shared tables
 //   web_cases_json --inputs FOLDER... every line of the stored inputs there
-//   web_cases_json --speed            the scale speed cases (SpeedCasesJson)
+//   web_cases_json --tools            every tool's cases (ToolCasesJson)
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     std::vector<BrowserCase> cases;
-    if (arguments.size() == 1 && arguments.front() == "--speed") {
-        const std::string json = SpeedCasesJson() + "\n";
+    if (arguments.size() == 1 && arguments.front() == "--tools") {
+        const std::string json = ToolCasesJson() + "\n";
         std::fwrite(json.data(), 1, json.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     } else if (arguments.front() == "--inputs") {
         cases = CorpusCases({arguments.begin() + 1, arguments.end()});
     } else {
-        std::fprintf(stderr, "usage: web_cases_json [--inputs FOLDER... | --speed]\n");
+        std::fprintf(stderr, "usage: web_cases_json [--inputs FOLDER... | --tools]\n");
         return 2;
     }
     std::string json = "[";

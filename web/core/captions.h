@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/window_layout.h"
+
+// A caption as the browser page shows it: the "&" that marks an access key
+// left out ("&&" is one "&"), and no blanks around it.
+std::string ShownCaption(std::string_view caption);
+
+// What a screen reader says for a control: its own name, else its caption.
+std::string SpokenName(const forms::ControlSpec& row);
+
+// The address a caption made in the browser before pages and tools had names
+// of their own: "1:1 to Model RR Scale" was #1-1-to-model-rr-scale.
+std::string AddressOfCaption(std::string_view caption);
