@@ -109,3 +109,15 @@ double RoundToDecimals(double value, int decimals) {
     std::array<char, kFixedBufferSize> buffer{};
     return ReadDecimal(WriteFixed(buffer, value, std::clamp(decimals, 0, kMostDecimals))).value;
 }
+
+std::string FixedText(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    std::array<char, kFixedBufferSize> buffer{};
+    std::string text(WriteFixed(buffer, value, std::clamp(decimals, 0, kMostDecimals)));
+    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}

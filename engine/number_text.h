@@ -32,3 +32,8 @@ std::string NumberText(double value);
 // halfway (in its binary value, not after scaling) goes to the even neighbour.
 // Fewer than 0 places count as 0; infinity and NaN come back unchanged.
 double RoundToDecimals(double value, int decimals);
+
+// value written with exactly `decimals` decimal places, rounded as
+// RoundToDecimals rounds: "2.00", "-0.13", "1234567.5". A value that rounds to
+// zero has no sign ("0.00"); infinity and NaN give an empty text.
+std::string FixedText(double value, int decimals);
