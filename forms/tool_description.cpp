@@ -12,8 +12,9 @@ std::string_view Stem(std::string_view control) {
 
 template <typename Entries>
 auto FindNamed(const Entries& entries, std::string_view control) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [control](const auto& entry) { return entry.control == control; });
+    const auto found = std::find_if(entries.begin(), entries.end(), [control](const auto& entry) {
+        return entry.control == control;
+    });
     return found == entries.end() ? nullptr : &*found;
 }
 

@@ -30,9 +30,9 @@ enum class FieldKind {
 
 // A box the tool reads a value from.
 struct ToolField {
-    std::string_view control;  // "txtDistance"
-    std::string_view label;    // "&Distance:", with its access key
-    std::string_view spoken;   // what a screen reader calls the box: "Distance"
+    std::string_view control;    // "txtDistance"
+    std::string_view label;      // "&Distance:", with its access key
+    std::string_view spoken;     // what a screen reader calls the box: "Distance"
     std::string_view valueName;  // as the command line names it: "DISTANCE"
     FieldKind kind = FieldKind::Value;
     std::string_view units = {};  // the choice beside it that holds its unit
@@ -48,7 +48,7 @@ struct ToolChoice {
     // reader calls the group.
     std::string_view legend = {};
     std::span<const std::string_view> captions = {};  // in Index order, with access keys
-    int start = 0;                               // chosen at first
+    int start = 0;                                    // chosen at first
 };
 
 // One question a tool answers, and the fields and choices it reads; the
@@ -78,7 +78,7 @@ struct ToolOption {
     // The choice or field it sets; for a Choice with no names of its own, the
     // names are the captions of that choice, the one chosen at first first.
     std::string_view sets;
-    std::string_view meaning;  // one line of help
+    std::string_view meaning;                // one line of help
     std::span<const OptionName> names = {};  // the default first
     std::string_view valueName = {};         // Value: "V"
     ChoiceIs alsoSets = {};                  // given, it also makes this choice
@@ -136,7 +136,8 @@ struct ToolDescription {
     std::span<const ToolField> fields;        // in the order they are shown and visited
     std::span<const ToolChoice> choices;      // the groups of their own, after the fields
     Answering answering;
-    std::string_view result;   // what a screen reader calls the answer; empty: the figure is the answer
+    std::string_view
+        result;  // what a screen reader calls the answer; empty: the figure is the answer
     const ToolFigure* figure;  // none when it draws nothing
     std::span<const ToolCommand> commands;
     std::string_view manual;  // what the manual page says of it, beyond its commands

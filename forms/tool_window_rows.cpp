@@ -80,15 +80,17 @@ class Builder {
     }
 
     bool IsUnits(const ToolChoice& choice) const {
-        return std::any_of(tool_.fields.begin(), tool_.fields.end(),
-                           [&choice](const ToolField& field) { return field.units == choice.control; });
+        return std::any_of(
+            tool_.fields.begin(), tool_.fields.end(),
+            [&choice](const ToolField& field) { return field.units == choice.control; });
     }
 
     std::string_view keep(std::string name) { return names_.emplace_back(std::move(name)); }
 
     void addQuestions() {
         const std::string_view frame = keep(FrameOf(kQuestionChoice));
-        rows_.push_back(Placed(Frame(frame, {}, kQuestionLegend, {}), {row_++, 0, 1, kFormColumns}));
+        rows_.push_back(
+            Placed(Frame(frame, {}, kQuestionLegend, {}), {row_++, 0, 1, kFormColumns}));
         for (std::size_t question = 0; question < tool_.questions.size(); ++question) {
             rows_.push_back(Placed(Option(kQuestionChoice, static_cast<int>(question), frame,
                                           tool_.questions[question].caption, {}, question == 0),
@@ -148,10 +150,10 @@ class Builder {
         }
         if (tool_.figure != nullptr) {
             const bool paper = tool_.figure->paper;
-            rows_.push_back(Placed(
-                ToolButton(kSaveButton, "&Save As...",
-                           paper ? "Saves the sheet as a PDF or SVG file" : "Saves the drawing as an SVG file"),
-                {row_, column++}, kButtonWidth));
+            rows_.push_back(Placed(ToolButton(kSaveButton, "&Save As...",
+                                              paper ? "Saves the sheet as a PDF or SVG file"
+                                                    : "Saves the drawing as an SVG file"),
+                                   {row_, column++}, kButtonWidth));
             if (paper) {
                 rows_.push_back(Placed(
                     ToolButton(kPrintButton, "P&rint...", "Prints the sheet at its true size"),

@@ -28,9 +28,8 @@ const QString kNoOutput =
     QStringLiteral("The program's printing and PDF module could not be loaded.");
 
 // The file's contents in the format its name ends in, or the problem.
-std::optional<std::string> FigureFileContents(const Figure& figure, bool paper,
-                                              const QString& path, SheetOutputEntry loadOutput,
-                                              QString& problem) {
+std::optional<std::string> FigureFileContents(const Figure& figure, bool paper, const QString& path,
+                                              SheetOutputEntry loadOutput, QString& problem) {
     const QString ending = QFileInfo(path).suffix().toLower();
     if (ending == QLatin1String("svg")) {
         return SheetSvg(figure);
@@ -148,8 +147,8 @@ void ToolWindow::connectControls() {
                                  }
                              });
         } else if (asTyped) {
-            QObject::connect(window_.textBox(field.control), &QLineEdit::textEdited,
-                             &connections_, [this] { answer(); });
+            QObject::connect(window_.textBox(field.control), &QLineEdit::textEdited, &connections_,
+                             [this] { answer(); });
         }
     }
     if (!asTyped) {
@@ -184,8 +183,9 @@ void ToolWindow::enableWhatIsRead() {
 void ToolWindow::showMeanings() {
     for (const ToolField& field : tool_.fields) {
         if (field.kind == FieldKind::Scale) {
-            platform::SetLabelCaption(window_.label(MeaningOf(field)),
-                                      ReadScaleChoice(*window_.dropDownList(field.control)).meaning);
+            platform::SetLabelCaption(
+                window_.label(MeaningOf(field)),
+                ReadScaleChoice(*window_.dropDownList(field.control)).meaning);
         }
     }
 }

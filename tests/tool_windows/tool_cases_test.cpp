@@ -59,7 +59,8 @@ TEST_P(ToolCaseTest, ShowsWhatTheTableSays) {
         typedLast = Type(window.window(), *FindField(tool, control), text);
     }
     if (tool.answering == Answering::OnRequest) {
-        QTest::keyClick(typedLast != nullptr ? typedLast : window.window().widget(), Qt::Key_Return);
+        QTest::keyClick(typedLast != nullptr ? typedLast : window.window().widget(),
+                        Qt::Key_Return);
     }
     if (!tool.result.empty()) {
         std::string expected = row.problem;

@@ -103,7 +103,8 @@ TEST(NotesTest, AreTheLabelsThatNameNothing) {
     for (const NoteFacts& note : Page(5).notes) {
         notes.push_back(note.control + ": " + note.text);
     }
-    EXPECT_EQ(notes, (std::vector<std::string>{"Label12: Convert", "NearestMass: to nearest 0.1 gram"}));
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"Label12: Convert", "NearestMass: to nearest 0.1 gram"}));
 }
 
 // The address a page had when addresses were made from captions still names it.

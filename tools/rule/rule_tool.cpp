@@ -38,14 +38,15 @@ constexpr std::array<OptionName, 2> kLandscapeSwitch{{{"portrait", 0}, {"landsca
 
 constexpr std::array kOptions{
     ToolOption{"--scale", ToolOptionKind::Value, "cboScale", "scale of the rule"},
-    ToolOption{"--units", ToolOptionKind::Choice, "optUnits", "scale feet or scale metres", kUnitNames},
+    ToolOption{"--units", ToolOptionKind::Choice, "optUnits", "scale feet or scale metres",
+               kUnitNames},
     ToolOption{"--paper", ToolOptionKind::Choice, "optPaper", "size of the sheet", kPaperNames},
     ToolOption{"--landscape", ToolOptionKind::Switch, "optOrientation",
                "the sheet on its side; without it, upright", kLandscapeSwitch},
 };
 
-constexpr std::array<std::string_view, 6> kExample{"--scale", "O", "--units", "metres",
-                                                   "--output", "rule.pdf"};
+constexpr std::array<std::string_view, 6> kExample{"--scale", "O",        "--units",
+                                                   "metres",  "--output", "rule.pdf"};
 
 constexpr std::array kCommands{ToolCommand{
     .name = "rule",

@@ -46,7 +46,8 @@ constexpr std::array kFields{
               .valueName = "NAME",
               .kind = FieldKind::Scale,
               .start = kFirstScaleChoice},
-    ToolField{.control = "txtSeconds", .label = "Sec&onds:", .spoken = "Seconds", .valueName = "SECONDS"},
+    ToolField{
+        .control = "txtSeconds", .label = "Sec&onds:", .spoken = "Seconds", .valueName = "SECONDS"},
     ToolField{.control = "txtSpeed",
               .label = "Scale s&peed:",
               .spoken = "Scale speed",
@@ -98,17 +99,19 @@ constexpr std::array kOptions{
                .meaning = "the seconds the model takes over DISTANCE at V scale miles per hour",
                .valueName = "V",
                .alsoSets = {"optSpeedUnit", static_cast<int>(SpeedUnit::Mph)}},
-    ToolOption{.flag = "--kmh",
-               .kind = ToolOptionKind::Value,
-               .sets = "txtSpeed",
-               .meaning = "the seconds the model takes over DISTANCE at V scale kilometres per hour",
-               .valueName = "V",
-               .alsoSets = {"optSpeedUnit", static_cast<int>(SpeedUnit::Kmh)}},
-    ToolOption{.flag = "--table",
-               .kind = ToolOptionKind::Choice,
-               .sets = "optSpeedUnit",
-               .meaning = "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each",
-               .names = kSpeedNames},
+    ToolOption{
+        .flag = "--kmh",
+        .kind = ToolOptionKind::Value,
+        .sets = "txtSpeed",
+        .meaning = "the seconds the model takes over DISTANCE at V scale kilometres per hour",
+        .valueName = "V",
+        .alsoSets = {"optSpeedUnit", static_cast<int>(SpeedUnit::Kmh)}},
+    ToolOption{
+        .flag = "--table",
+        .kind = ToolOptionKind::Choice,
+        .sets = "optSpeedUnit",
+        .meaning = "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each",
+        .names = kSpeedNames},
 };
 
 constexpr std::array<std::string_view, 4> kExample{"--scale", "OO", "3", "10.4"};

@@ -2,7 +2,8 @@
 
 std::string_view MemberText(const FlatObject& object, std::string_view name) {
     const auto found = object.find(name);
-    const std::string* text = found == object.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::string* text =
+        found == object.end() ? nullptr : std::get_if<std::string>(&found->second);
     return text == nullptr ? std::string_view{} : std::string_view(*text);
 }
 

@@ -18,9 +18,9 @@ class ToolRowsFound {
 
     const ControlSpec* control(std::string_view name, int index = -1) const {
         const auto& controls = rows_.spec().controls;
-        const auto found = std::find_if(controls.begin(), controls.end(), [&](const ControlSpec& row) {
-            return row.name == name && row.index == index;
-        });
+        const auto found = std::find_if(
+            controls.begin(), controls.end(),
+            [&](const ControlSpec& row) { return row.name == name && row.index == index; });
         return found == controls.end() ? nullptr : &*found;
     }
 
@@ -55,29 +55,27 @@ ToolFacts FactsOf(const ToolDescription& tool) {
         facts.questionLegend = rows.caption(FrameOf(kQuestionChoice));
     }
     for (const ToolQuestion& question : tool.questions) {
-        facts.questions.push_back({ShownCaption(question.caption),
-                                   {question.reads.begin(), question.reads.end()}});
+        facts.questions.push_back(
+            {ShownCaption(question.caption), {question.reads.begin(), question.reads.end()}});
     }
     for (const ToolField& field : tool.fields) {
         const bool scale = field.kind == FieldKind::Scale;
         facts.fields.push_back({std::string(field.control), rows.caption(LabelOf(field)),
                                 LabelOf(field), SpokenName(*rows.control(field.control)), scale,
-                                scale ? MeaningOf(field) : std::string(),
-                                std::string(field.units), std::string(field.start),
-                                std::string(field.help), std::string(field.onlyWhile.choice),
-                                field.onlyWhile.index});
+                                scale ? MeaningOf(field) : std::string(), std::string(field.units),
+                                std::string(field.start), std::string(field.help),
+                                std::string(field.onlyWhile.choice), field.onlyWhile.index});
     }
     for (const ToolChoice& choice : tool.choices) {
-        const auto owner = std::find_if(tool.fields.begin(), tool.fields.end(),
-                                        [&choice](const ToolField& field) {
-                                            return field.units == choice.control;
-                                        });
+        const auto owner = std::find_if(
+            tool.fields.begin(), tool.fields.end(),
+            [&choice](const ToolField& field) { return field.units == choice.control; });
         const bool beside = owner != tool.fields.end();
-        facts.choices.push_back({std::string(choice.control),
-                                 beside ? rows.caption(LabelOf(*owner)) : rows.caption(FrameOf(choice.control)),
-                                 FrameOf(choice.control),
-                                 OptionsOf(rows, choice.control, choice.captions.size()),
-                                 choice.start, beside});
+        facts.choices.push_back(
+            {std::string(choice.control),
+             beside ? rows.caption(LabelOf(*owner)) : rows.caption(FrameOf(choice.control)),
+             FrameOf(choice.control), OptionsOf(rows, choice.control, choice.captions.size()),
+             choice.start, beside});
     }
     for (const std::string_view button : {kComputeButton, kSaveButton, kPrintButton}) {
         if (const ControlSpec* row = rows.control(button)) {

@@ -17,10 +17,10 @@ struct FieldFacts {
     std::string label;
     std::string labelControl;
     std::string spoken;
-    bool scale;                // a scale by name or 1:R; else a value
-    std::string meaning;       // a scale field's line that says what the scale is
-    std::string units;         // the choice of its unit, shown beside it
-    std::string start;         // its text at first
+    bool scale;           // a scale by name or 1:R; else a value
+    std::string meaning;  // a scale field's line that says what the scale is
+    std::string units;    // the choice of its unit, shown beside it
+    std::string start;    // its text at first
     std::string help;
     std::string onlyWhileChoice;  // read only while this choice ...
     int onlyWhileIndex;           // ... has this Index
@@ -62,7 +62,7 @@ struct ToolFacts {
     std::string resultSpoken;
     std::string figure;  // the place of the figure; empty when it draws none
     std::string figureSpoken;
-    bool paper;          // the figure prints at its true size and saves as PDF
+    bool paper;  // the figure prints at its true size and saves as PDF
     std::string fileName;
     std::vector<std::string> scales;  // the names a scale field offers
 };

@@ -1,0 +1,132 @@
+// Every tool's table of cases put to the tool's own answer, as the front ends
+// put it, and every tool's description checked for names that lead nowhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "tests/cases/tool_case.h"
+#include "tools/tool_list.h"
+
+namespace {
+
+std::string TestName(const std::string& tool, const std::string& row) {
+    std::string name = tool + "_" + row;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+class ToolCaseTest : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
+    const ToolCase& row = GetParam();
+    const ToolDescription* tool = FindTool(row.tool);
+    ASSERT_NE(tool, nullptr) << row.tool;
+    ToolForm form = StartForm(*tool);
+    form.ask(row.question);
+    for (const auto& [field, text] : row.texts) {
+        ASSERT_NE(FindField(*tool, field), nullptr) << field;
+        form.setText(field, text);
+    }
+    for (const auto& [choice, index] : row.choices) {
+        ASSERT_NE(FindChoice(*tool, choice), nullptr) << choice;
+        form.choose(choice, index);
+    }
+    const ToolAnswer answer = AnswerOf(*tool, form);
+    EXPECT_EQ(answer.lines, row.lines);
+    EXPECT_EQ(answer.problem, row.problem);
+    EXPECT_EQ(answer.figure ? answer.figure->title : std::string(), row.figureTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),
+                         [](const auto& info) { return TestName(info.param.tool, info.param.name); });
+
+class ToolDescriptionTest : public ::testing::TestWithParam<const ToolDescription*> {};
+
+bool Names(const ToolDescription& tool, std::string_view control) {
+    return FindField(tool, control) != nullptr || FindChoice(tool, control) != nullptr;
+}
+
+TEST_P(ToolDescriptionTest, NamesOnlyItsOwnFieldsChoicesAndOptions) {
+    const ToolDescription& tool = *GetParam();
+    for (const ToolQuestion& question : tool.questions) {
+        for (const std::string_view control : question.reads) {
+            EXPECT_TRUE(Names(tool, control)) << question.caption << " reads " << control;
+        }
+    }
+    for (const ToolField& field : tool.fields) {
+        EXPECT_TRUE(field.units.empty() || FindChoice(tool, field.units) != nullptr) << field.units;
+        EXPECT_TRUE(field.onlyWhile.choice.empty() || FindChoice(tool, field.onlyWhile.choice))
+            << field.onlyWhile.choice;
+    }
+    for (const ToolChoice& choice : tool.choices) {
+        EXPECT_GE(choice.start, 0) << choice.control;
+        EXPECT_LT(choice.start, static_cast<int>(choice.captions.size())) << choice.control;
+    }
+    for (const ToolCommand& command : tool.commands) {
+        SCOPED_TRACE(std::string(command.name));
+        std::set<std::string_view> flags;
+        for (const ToolOption& option : command.options) {
+            EXPECT_TRUE(flags.insert(option.flag).second) << option.flag << " twice";
+            EXPECT_TRUE(option.sets.empty() || Names(tool, option.sets)) << option.flag;
+            EXPECT_TRUE(option.alsoSets.choice.empty() || FindChoice(tool, option.alsoSets.choice))
+                << option.flag;
+            EXPECT_TRUE(option.kind != ToolOptionKind::Switch || option.names.size() == 2)
+                << option.flag;
+        }
+        for (const std::string_view value : command.values) {
+            EXPECT_NE(FindField(tool, value), nullptr) << value;
+        }
+        ASSERT_FALSE(command.questions.empty());
+        for (const CommandQuestion& question : command.questions) {
+            EXPECT_LT(question.question, tool.questions.size());
+            for (const std::string_view flag : question.askedBy) {
+                EXPECT_TRUE(flags.contains(flag)) << flag;
+            }
+            const std::string_view when = question.when.substr(0, question.when.find('='));
+            EXPECT_TRUE(when.empty() || flags.contains(when)) << question.when;
+        }
+    }
+}
+
+// Each question is asked by a command, and each command asks its first
+// question when no option asks another.
+TEST_P(ToolDescriptionTest, AsksEveryQuestionOnTheCommandLine) {
+    const ToolDescription& tool = *GetParam();
+    for (std::size_t question = 0; question < tool.questions.size(); ++question) {
+        EXPECT_TRUE(std::any_of(tool.commands.begin(), tool.commands.end(),
+                                [question](const ToolCommand& command) {
+                                    return std::any_of(
+                                        command.questions.begin(), command.questions.end(),
+                                        [question](const CommandQuestion& asked) {
+                                            return asked.question == question;
+                                        });
+                                }))
+            << tool.questions[question].caption;
+    }
+    for (const ToolCommand& command : tool.commands) {
+        EXPECT_TRUE(command.questions.front().askedBy.empty()) << command.name;
+    }
+}
+
+// The table of a tool asks each of its questions at least once.
+TEST_P(ToolDescriptionTest, HasCasesForEveryQuestion) {
+    const ToolDescription& tool = *GetParam();
+    for (std::size_t question = 0; question < tool.questions.size(); ++question) {
+        EXPECT_TRUE(std::any_of(ToolCases().begin(), ToolCases().end(),
+                                [&tool, question](const ToolCase& row) {
+                                    return row.tool == tool.name && row.question == question;
+                                }))
+            << tool.questions[question].caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolDescriptionTest, ::testing::ValuesIn(Tools()),
+                         [](const auto& info) {
+                             std::string name(info.param->name);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
