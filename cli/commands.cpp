@@ -1,9 +1,12 @@
 #include "cli/commands.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <string>
 
 #include "cli/tool_commands.h"
+#include "engine/fraction_texts.h"
 #include "engine/named_scales.h"
 #include "engine/scale_tables.h"
 #include "pages/arithmetic/feet_inches_to_metric.h"
@@ -28,16 +31,17 @@ constexpr std::array kFeetInches{ValueSlot{"FEET"}, ValueSlot{"INCHES"},
                                  ValueSlot{"FRACTION", ValueKind::FractionEntry}};
 constexpr std::array kLargeSmall{ValueSlot{"LARGE"}, ValueSlot{"SMALL"}};
 
-// ---- Option names, by the Index of the window's options
+// ---- Option names, by the Index of the window's options, in Index order; a
+// page's command takes the option its page starts with as the default.
 
-constexpr std::array<OptionValue, 3> kMetricUnits{{{"cm", 1}, {"m", 0}, {"mm", 2}}};
-constexpr std::array<OptionValue, 5> kNearest{{{"8", 2}, {"2", 0}, {"4", 1}, {"16", 3}, {"32", 4}}};
-constexpr std::array<OptionValue, 2> kFeetSwitch{{{"inches only", 1}, {"feet and inches", 0}}};
-constexpr std::array<OptionValue, 3> kPlaces{{{"2", 1}, {"0", 0}, {"4", 2}}};
+constexpr std::array<OptionValue, 3> kMetricUnits{{{"m", 0}, {"cm", 1}, {"mm", 2}}};
+constexpr std::array<OptionValue, 5> kNearest{{{"2", 0}, {"4", 1}, {"8", 2}, {"16", 3}, {"32", 4}}};
+constexpr std::array<OptionValue, 2> kFeetSwitch{{{"feet and inches", 0}, {"inches only", 1}}};
+constexpr std::array<OptionValue, 3> kPlaces{{{"0", 0}, {"2", 1}, {"4", 2}}};
 constexpr std::array<OptionValue, 6> kLengthUnits{
-    {{"ft", 1}, {"mi", 0}, {"in", 2}, {"m", 3}, {"cm", 4}, {"mm", 5}}};
+    {{"mi", 0}, {"ft", 1}, {"in", 2}, {"m", 3}, {"cm", 4}, {"mm", 5}}};
 constexpr std::array<OptionValue, 6> kGroupings{
-    {{"ft-in", 1}, {"mi-ft-in", 0}, {"in", 2}, {"m-cm-mm", 3}, {"cm-mm", 4}, {"mm", 5}}};
+    {{"mi-ft-in", 0}, {"ft-in", 1}, {"in", 2}, {"m-cm-mm", 3}, {"cm-mm", 4}, {"mm", 5}}};
 constexpr std::array<OptionValue, 2> kTemperatureScales{{{"c", 0}, {"f", 1}}};
 constexpr std::array<OptionValue, 2> kWeightUnits{{{"lb", 0}, {"kg", 1}}};
 
@@ -195,11 +199,35 @@ std::vector<std::string> ScaleLines() {
     return lines;
 }
 
+// The options of a page's command, each with its names in the order the
+// help lists them: the one the page starts with, the default, first. A scale
+// option is named by the start scale's caption. They stay put for the run.
+std::span<const CommandOption> WithDefaultsFirst(const PageCommand& page) {
+    static std::deque<std::vector<OptionValue>> names;
+    static std::deque<std::vector<CommandOption>> options;
+    std::vector<CommandOption>& made =
+        options.emplace_back(page.options.begin(), page.options.end());
+    for (CommandOption& option : made) {
+        const Choice start = BindingOf(*page.page, option.windowArray)->start;
+        std::vector<OptionValue>& ordered = names.emplace_back();
+        if (option.kind == OptionKind::Scale) {
+            ordered.push_back({kScales[static_cast<std::size_t>(start)].caption, start});
+        } else {
+            std::copy_if(option.values.begin(), option.values.end(), std::back_inserter(ordered),
+                         [start](const OptionValue& value) { return value.index == start; });
+            std::copy_if(option.values.begin(), option.values.end(), std::back_inserter(ordered),
+                         [start](const OptionValue& value) { return value.index != start; });
+        }
+        option.values = ordered;
+    }
+    return made;
+}
+
 std::vector<Command> MakeCommands() {
     std::vector<Command> commands;
     for (const PageCommand& page : kPageCommands) {
-        Command command{page.page->name,     page.summary, page.values,
-                        page.requiredValues, page.options, page.example};
+        Command command{page.page->name,         page.summary, page.values, page.requiredValues,
+                        WithDefaultsFirst(page), page.example};
         command.page = page.page;
         command.convert = page.convert;
         commands.push_back(command);
@@ -219,16 +247,10 @@ std::vector<Command> MakeCommands() {
 }  // namespace
 
 Choice DefaultIndex(const CommandOption& option) {
-    if (option.kind == OptionKind::Scale) {
-        return kStartScale;
-    }
-    return option.values.front().index;
+    return option.values.empty() ? Choice{0} : option.values.front().index;
 }
 
 std::string_view DefaultText(const CommandOption& option) {
-    if (option.kind == OptionKind::Scale && option.values.empty()) {
-        return kScales[kStartScale].caption;
-    }
     return option.values.empty() ? std::string_view{} : option.values.front().name;
 }
 
@@ -246,7 +268,7 @@ std::string ValueNote(const ValueSlot& value) {
         return {};
     }
     return std::string(value.name) +
-           " is an entry of the page's fraction list: 1/32, 1/16, 3/32 ... 15/16, 31/32 or (none).";
+           " is an entry of the page's fraction list: " + FractionListInShort() + ".";
 }
 
 std::span<const Command> Commands() {

@@ -46,8 +46,7 @@ struct CommandOption {
     // The page's option array, or the tool's choice or field, it stands for.
     std::string_view windowArray;
     // Choice: every name, the default first. Switch: the Index without the
-    // flag (the default), then the Index with it. Scale: none for a page,
-    // whose default is the scale pages' start scale; a tool's default scale.
+    // flag (the default), then the Index with it. Scale: the default scale.
     std::span<const OptionValue> values;
     std::size_t customBox = 0;     // Scale: which custom ratio box a custom ratio goes to
     std::string_view meaning;      // one line of help

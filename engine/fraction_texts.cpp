@@ -33,3 +33,17 @@ std::string_view ThirtySecondsText(int k) {
 std::span<const std::string_view> FractionListEntries() {
     return kListEntries;
 }
+
+std::string FractionListInShort() {
+    constexpr std::size_t kFirst = 4;
+    constexpr std::size_t kLast = 2;
+    std::string list;
+    for (std::size_t i = 0; i < kFirst; ++i) {
+        list.append(i == 0 ? "" : ", ").append(kListEntries[i]);
+    }
+    list.append(" ...");
+    for (std::size_t i = kListEntries.size() - kLast; i < kListEntries.size(); ++i) {
+        list.append(i == kListEntries.size() - kLast ? " " : ", ").append(kListEntries[i]);
+    }
+    return list;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // The fractions of an inch that the program writes and lists: k/32 in lowest
@@ -20,3 +21,7 @@ std::string_view ThirtySecondsText(int k);
 
 // The fraction list's entries in order: "(none)", then "1/32" .. "31/32".
 std::span<const std::string_view> FractionListEntries();
+
+// The list in short, as messages and help name it: its first four entries
+// and its last two, "(none), 1/32, 1/16, 3/32 ... 15/16, 31/32".
+std::string FractionListInShort();

@@ -28,6 +28,15 @@ inline constexpr std::array<ScaleEntry, 11> kScales{{
     {32, "1:32", "Large"},
 }};
 
+// How many scales the family frame of that caption holds.
+constexpr int ScalesInFamily(std::string_view family) {
+    int count = 0;
+    for (const ScaleEntry& scale : kScales) {
+        count += scale.family == family ? 1 : 0;
+    }
+    return count;
+}
+
 // Index 11 of every scale array: "1:" followed by the page's custom box.
 inline constexpr int kCustomScaleIndex = 11;
 // The scale every scale page shows selected when it is entered: "1:22.5".

@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view kEmpty = "is empty";
 constexpr std::string_view kNotANumber = "is not a number, a fraction or a mixed number";
 constexpr std::string_view kZeroDenominator = "has a denominator of 0";
-constexpr std::string_view kNotListed =
-    "is not one of the listed fractions: (none), 1/32, 1/16, 3/32 ... 15/16, 31/32";
 
 enum class Sign { Allowed, Refused };
 
@@ -164,5 +162,7 @@ ValueCheck CheckFractionEntry(std::string_view value) {
             return Accepted(text, static_cast<double>(position) / kThirtySecondsPerInch);
         }
     }
-    return Refused(text, kNotListed);
+    static const std::string notListed =
+        "is not one of the listed fractions: " + FractionListInShort();
+    return Refused(text, notListed);
 }

@@ -37,6 +37,7 @@ void AppendCommonControls(std::vector<ControlSpec>& rows, const PageDescriptor& 
 // Tab key visits the input box, the options, then Convert, the result, Clear
 // and Exit.
 void AppendPageRows(std::vector<ControlSpec>& rows, const PageDescriptor& page, int tab) {
+    const std::size_t first = rows.size();
     if (page.holder != page.page) {
         rows.push_back(PlainFrame(page.holder, page.page, page.holderArea));
     }
@@ -44,6 +45,13 @@ void AppendPageRows(std::vector<ControlSpec>& rows, const PageDescriptor& page, 
     rows.insert(rows.end(), page.rows.begin(), page.rows.end());
     AppendOptionBlocks(rows, page.holder, page.blocks);
     AppendCommonControls(rows, page, tab);
+    // Each option array shows its start option selected.
+    for (std::size_t i = first; i < rows.size(); ++i) {
+        if (const OptionBinding* binding =
+                rows[i].kind == forms::Kind::Option ? BindingOf(page, rows[i].name) : nullptr) {
+            rows[i].selected = rows[i].index == binding->start;
+        }
+    }
 }
 
 std::vector<ControlSpec> PageRows(const PageDescriptor& page, int tab) {

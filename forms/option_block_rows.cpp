@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scale_tables.h"
+#include "engine/value_reading.h"
 #include "forms/page_rows.h"
 
 namespace {
@@ -27,17 +28,17 @@ std::string_view Spoken(std::string_view qualifier, std::string_view name) {
     return *names.insert(std::move(spoken)).first;
 }
 
+// The page's rows select the options its bindings start with.
 ControlSpec SpokenOption(std::string_view array, int index, std::string_view container,
-                         std::string_view caption, Rect rect, bool selected,
-                         std::string_view qualifier, std::string_view name) {
-    ControlSpec option = Option(array, index, container, caption, rect, selected);
+                         std::string_view caption, Rect rect, std::string_view qualifier,
+                         std::string_view name) {
+    ControlSpec option = Option(array, index, container, caption, rect);
     option.accessibleName = Spoken(qualifier, name);
     return option;
 }
 
 constexpr int kOptionLeft = 120;
 constexpr int kOptionHeight = 255;
-constexpr int kStartingColumnOption = 1;  // "feet", "feet/inches"
 
 // ---- Unit and grouping columns: six options with an etched line between
 // the imperial and the metric ones.
@@ -52,7 +53,7 @@ void AppendColumn(std::vector<ControlSpec>& rows, std::string_view holder,
         rows.push_back(
             SpokenOption(column.array, index, column.frame, caption,
                          {kOptionLeft, column.tops[index], column.optionWidth, kOptionHeight},
-                         index == kStartingColumnOption, column.spokenAs, caption));
+                         column.spokenAs, caption));
         if (index == kLastImperialOption) {
             const Separator& line = column.separator;
             constexpr int kLineLeft = 30;
@@ -103,14 +104,6 @@ constexpr int kCustomBoxLeft = 600;
 constexpr int kCustomBoxTop = 285;
 constexpr int kCustomBoxHeight = 285;
 
-int ScalesInFamily(std::string_view family) {
-    int count = 0;
-    for (const ScaleEntry& scale : kScales) {
-        count += scale.family == family ? 1 : 0;
-    }
-    return count;
-}
-
 void AppendFamilyOptions(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
                          std::string_view familyFrame, std::string_view family, int optionWidth) {
     const bool stacked = ScalesInFamily(family) > 1;
@@ -123,8 +116,8 @@ void AppendFamilyOptions(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
             stacked ? kStackedOptionTop + kStackedOptionStep * position : kSingleOptionTop;
         const std::string_view caption = kScales[index].caption;
         rows.push_back(SpokenOption(grid.array, index, familyFrame, caption,
-                                    {kOptionLeft, top, optionWidth, kOptionHeight},
-                                    index == kStartScale, grid.spokenAs, caption));
+                                    {kOptionLeft, top, optionWidth, kOptionHeight}, grid.spokenAs,
+                                    caption));
         ++position;
     }
 }
@@ -133,12 +126,13 @@ void AppendCustomScale(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
                        std::string_view familyFrame) {
     // "1:" says little on its own; the box beside it holds the ratio.
     rows.push_back(SpokenOption(grid.array, kCustomScaleIndex, familyFrame, "1:", kCustomOption,
-                                false, grid.spokenAs, "Custom scale"));
+                                grid.spokenAs, "Custom scale"));
     ControlSpec box =
         InputBox(grid.customBox, familyFrame,
                  {kCustomBoxLeft, kCustomBoxTop, grid.columns.customBoxWidth, kCustomBoxHeight},
                  Spoken(grid.spokenAs, "Custom scale ratio"));
-    box.tooltip = "Accepts any scale value from 1 to 1000";
+    static const std::string range = "Accepts any scale value from " + CustomRatioRange();
+    box.tooltip = range;
     rows.push_back(box);
 }
 

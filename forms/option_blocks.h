@@ -42,9 +42,9 @@ inline constexpr std::array<std::string_view, 6> kUnitCaptions = [] {
     return captions;
 }();
 
-// A little lower than drawn at first: Qt's frames draw their line below the
-// caption, where the first option stood. The narrow column's metric options
-// keep their places, so that the last still ends above the frame's bottom.
+// The first option stands below the line that Qt's frames draw under their
+// caption. The narrow column's metric options stand closer, so that the last
+// still ends above the frame's bottom.
 inline constexpr std::array<int, 6> kWideColumnTops{295, 615, 935, 1365, 1685, 2005};
 inline constexpr std::array<int, 6> kNarrowColumnTops{300, 600, 900, 1290, 1590, 1890};
 

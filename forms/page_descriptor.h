@@ -14,8 +14,8 @@
 #include "forms/window_layout.h"
 
 // Everything the program knows about one converter page, in one place: its
-// controls, what its options and its Convert button do, its page entry and
-// Clear steps, its start choices and the boxes in which Enter converts. The
+// controls, what its options and its Convert button do with their start
+// choices, its page entry and Clear steps and the boxes in which Enter converts. The
 // main window's layout, load, page entry, Clear and wiring read it; none of
 // it needs Qt.
 
@@ -56,6 +56,12 @@ struct ScaleFocus {
 struct OptionBinding {
     std::string_view array;
     ChoiceField field;
+    // The Index shown selected: when the window is made, on entry to the page,
+    // and as the command line's default.
+    Choice start = 0;
+    // Whether the window's load stores `start` in `field`; one that does not
+    // keeps its 0 until a page that shows it is entered.
+    bool storedAtLoad = true;
     std::span<const CaptionRule> captions = {};
     std::string_view clearsResult = {};  // a result box that belongs to the previous choice
     const ScaleFocus* scale = nullptr;
@@ -161,9 +167,18 @@ struct PageDescriptor {
     std::span<const std::string_view> convertOnEnter;  // boxes in which Enter presses Convert
     std::span<const Step> entry;
     std::span<const Step> clear;
-    std::span<const StartChoice> startChoices;
     // Whether the page leaves its result empty for a value that rounds to
     // nothing (the scale and weight pages); elsewhere an empty result means
     // that the arithmetic left the range of numbers.
     bool showsNothingWhenTiny = false;
 };
+
+// The binding of the page's option array; none for an array it lacks.
+constexpr const OptionBinding* BindingOf(const PageDescriptor& page, std::string_view array) {
+    for (const OptionBinding& binding : page.options) {
+        if (binding.array == array) {
+            return &binding;
+        }
+    }
+    return nullptr;
+}

@@ -10,8 +10,8 @@
 using ChoiceField = Choice Globals::*;
 
 enum class StepAction {
-    Choose,           // store the Index in the choice field, then select the option
-    Select,           // select the option; its click handler stores the choice
+    Choose,           // store the array's start Index in its choice field, then select it
+    Select,           // select the array's start option; its click handler stores the choice
     DeselectSingles,  // deselect the scale options that sit alone in their family frames
     Empty,            // set a text box to the empty text
     ShowNoFraction,   // select "(none)" in the fraction list
@@ -22,16 +22,15 @@ enum class StepAction {
 struct Step {
     StepAction action;
     std::string_view control = {};
-    int index = 0;
-    ChoiceField field = nullptr;
     std::string_view text = {};
 };
 
-constexpr Step Choose(ChoiceField field, std::string_view array, int index) {
-    return {StepAction::Choose, array, index, field};
+// The option arrays' start Indexes are their bindings' (OptionBinding::start).
+constexpr Step Choose(std::string_view array) {
+    return {StepAction::Choose, array};
 }
-constexpr Step Select(std::string_view array, int index) {
-    return {StepAction::Select, array, index};
+constexpr Step Select(std::string_view array) {
+    return {StepAction::Select, array};
 }
 constexpr Step DeselectSingles(std::string_view array) {
     return {StepAction::DeselectSingles, array};
@@ -43,14 +42,8 @@ constexpr Step ShowNoFraction(std::string_view list) {
     return {StepAction::ShowNoFraction, list};
 }
 constexpr Step SetCaption(std::string_view label, std::string_view caption) {
-    return {StepAction::SetCaption, label, 0, nullptr, caption};
+    return {StepAction::SetCaption, label, caption};
 }
 constexpr Step Focus(std::string_view control) {
     return {StepAction::Focus, control};
 }
-
-// The value a choice field takes when the window loads.
-struct StartChoice {
-    ChoiceField field;
-    Choice value;
-};

@@ -31,8 +31,10 @@ void LoadForm1(platform::Window& form1, platform::Window* splash, Globals& state
     }
     // Each agrees with the option the layout shows selected.
     for (const PageDescriptor* page : ConverterPages()) {
-        for (const StartChoice& choice : page->startChoices) {
-            state.*choice.field = choice.value;
+        for (const OptionBinding& binding : page->options) {
+            if (binding.storedAtLoad) {
+                state.*binding.field = binding.start;
+            }
         }
     }
     form1.whenMade("InputFraction",

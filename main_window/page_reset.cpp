@@ -6,28 +6,31 @@
 #include <QWidget>
 
 #include "engine/fraction_texts.h"
+#include "engine/scale_tables.h"
 #include "pages/converter_pages.h"
 #include "platform/label_caption.h"
 #include "platform/qt_text.h"
 
 namespace {
 
-// "Z", "N", "HO", "OO", "S" and "O" each hold one scale, so the frame keeps
-// nothing exclusive for them; "Large" is kept exclusive by its frame.
-constexpr int kLastSingleFamilyScale = 5;
-
-void Run(const Step& step, platform::Window& form1, Globals& state) {
+void Run(const Step& step, const PageDescriptor& page, platform::Window& form1, Globals& state) {
     switch (step.action) {
-        case StepAction::Choose:
-            state.*step.field = static_cast<Choice>(step.index);
-            form1.options(step.control).select(step.index);
+        case StepAction::Choose: {
+            const OptionBinding& binding = *BindingOf(page, step.control);
+            state.*binding.field = binding.start;
+            form1.options(step.control).select(binding.start);
             break;
+        }
         case StepAction::Select:
-            form1.options(step.control).select(step.index);
+            form1.options(step.control).select(BindingOf(page, step.control)->start);
             break;
+        // A family of one scale ("HO") keeps nothing exclusive in its frame;
+        // one of several ("Large") is kept exclusive by its frame.
         case StepAction::DeselectSingles:
-            for (int index = 0; index <= kLastSingleFamilyScale; ++index) {
-                form1.options(step.control).deselect(index);
+            for (int index = 0; index < static_cast<int>(kScales.size()); ++index) {
+                if (ScalesInFamily(kScales[index].family) == 1) {
+                    form1.options(step.control).deselect(index);
+                }
             }
             break;
         case StepAction::Empty:
@@ -52,7 +55,7 @@ void RunSteps(platform::Window& form1, Globals& state, int page,
         return;
     }
     for (const Step& step : pages[page]->*steps) {
-        Run(step, form1, state);
+        Run(step, *pages[page], form1, state);
     }
 }
 

@@ -18,27 +18,31 @@ constexpr std::array kRows{
     Naming(CentredLabel("Label13", "Frame6", "Feet", {120, 720, 600, 255}), "InputFeet"),
     InputBox("InputInches", "Frame6", {840, 360, 600, 315}, "Inches"),
     Naming(CentredLabel("Label8", "Frame6", "Inches", {840, 720, 615, 255}), "InputInches"),
-    // Wider than drawn at first, about the same centre, so that "(none)" shows whole.
+    // Wide enough for "(none)" to show whole, centred over its label.
     DropDownList("InputFraction", "Frame6", {1530, 360, 915, 315}, "Fractional inches"),
     Naming(CentredLabel("Label9", "Frame6", "Fractional Inches", {1597, 720, 780, 480}),
            "InputFraction"),
     PageFrame("Frame7", "Frame5", "To:", {3120, 240, 2655, 3360}),
     PlainFrame("Frame8", "Frame7", {120, 240, 1605, 1215}),
     Option("ConvertTo2", 0, "Frame8", "meters", {120, 120, 1100, 300}, false, kLargeSans),
-    Option("ConvertTo2", 1, "Frame8", "cm", {120, 480, 1575, 300}, true, kLargeSans),
+    Option("ConvertTo2", 1, "Frame8", "cm", {120, 480, 1575, 300}, false, kLargeSans),
     Option("ConvertTo2", 2, "Frame8", "mm", {120, 840, 1455, 300}, false, kLargeSans),
     CentredLabel("Label4", "Frame7", "to nearest", {135, 1700, 2385, 255}, kLargeSansBold),
     PlainFrame("Frame9", "Frame7", {120, 1920, 2415, 1335}),
     Option("RoundSelect", 0, "Frame9", "whole number", {120, 240, 1815, 255}, false, kLargeSans),
-    Option("RoundSelect", 1, "Frame9", "two decimal places", {120, 600, 2655, 255}, true,
+    Option("RoundSelect", 1, "Frame9", "two decimal places", {120, 600, 2655, 255}, false,
            kLargeSans),
     Option("RoundSelect", 2, "Frame9", "four decimal places", {120, 960, 2535, 255}, false,
            kLargeSans),
 };
 
 constexpr std::array kOptions{
-    OptionBinding{.array = "ConvertTo2", .field = &Globals::ConvertTo2Choice, .legend = "Frame7"},
-    OptionBinding{.array = "RoundSelect", .field = &Globals::RoundSelectChoice, .legend = "Label4"},
+    OptionBinding{
+        .array = "ConvertTo2", .field = &Globals::ConvertTo2Choice, .start = 1, .legend = "Frame7"},
+    OptionBinding{.array = "RoundSelect",
+                  .field = &Globals::RoundSelectChoice,
+                  .start = 1,
+                  .legend = "Label4"},
 };
 
 constexpr std::array kTexts{
@@ -51,22 +55,13 @@ constexpr std::array kTexts{
 constexpr std::array<std::string_view, 2> kConvertOnEnter{"InputFeet", "InputInches"};
 
 constexpr std::array kEntry{
-    Choose(&Globals::ConvertTo2Choice, "ConvertTo2", 1),
-    Choose(&Globals::RoundSelectChoice, "RoundSelect", 1),
-    Empty("InputFeet"),
-    Empty("InputInches"),
-    Empty("OutputValue2"),
-    ShowNoFraction("InputFraction"),
+    Choose("ConvertTo2"), Choose("RoundSelect"), Empty("InputFeet"),
+    Empty("InputInches"), Empty("OutputValue2"), ShowNoFraction("InputFraction"),
     Focus("InputFeet"),
 };
 
 constexpr std::array kClear{Empty("InputFeet"), Empty("InputInches"),
                             ShowNoFraction("InputFraction"), Focus("InputFeet")};
-
-constexpr std::array kStartChoices{
-    StartChoice{&Globals::ConvertTo2Choice, 1},
-    StartChoice{&Globals::RoundSelectChoice, 1},
-};
 
 }  // namespace
 
@@ -96,5 +91,4 @@ constexpr PageDescriptor kFeetInchesToMetricPage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
 };

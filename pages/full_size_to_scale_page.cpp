@@ -51,9 +51,17 @@ constexpr ScaleFocus kScaleFocus{"CustomScale", "Input3"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength2", &RoundingNoteFor}};
 
 constexpr std::array kOptions{
-    OptionBinding{"ToScale", &Globals::ToScaleChoice, {}, {}, &kScaleFocus},
-    OptionBinding{"InUnits", &Globals::InUnitsChoice},
-    OptionBinding{"OutUnits2", &Globals::OutUnitsChoice, kRoundingNote},
+    OptionBinding{.array = "ToScale",
+                  .field = &Globals::ToScaleChoice,
+                  .start = kStartScale,
+                  .scale = &kScaleFocus},
+    OptionBinding{.array = "InUnits", .field = &Globals::InUnitsChoice, .start = 1},
+    // The grouping keeps its 0 until a page that shows it is entered.
+    OptionBinding{.array = "OutUnits2",
+                  .field = &Globals::OutUnitsChoice,
+                  .start = 1,
+                  .storedAtLoad = false,
+                  .captions = kRoundingNote},
 };
 
 constexpr std::array kTexts{
@@ -66,22 +74,12 @@ constexpr std::array<std::string_view, 2> kConvertOnEnter{"Input3", "CustomScale
 
 // Selecting the start scale runs its click handler, which deselects the others.
 constexpr std::array kEntry{
-    Choose(&Globals::InUnitsChoice, "InUnits", 1),
-    Choose(&Globals::OutUnitsChoice, "OutUnits2", 1),
-    DeselectSingles("ToScale"),
-    Select("ToScale", kStartScale),
-    Empty("Input3"),
-    Empty("OutputValue3"),
+    Choose("InUnits"), Choose("OutUnits2"), DeselectSingles("ToScale"),
+    Select("ToScale"), Empty("Input3"),     Empty("OutputValue3"),
     Focus("Input3"),
 };
 
 constexpr std::array kClear{Empty("Input3"), Focus("Input3")};
-
-// The grouping keeps its 0 until a page that shows it is entered.
-constexpr std::array kStartChoices{
-    StartChoice{&Globals::ToScaleChoice, kStartScale},
-    StartChoice{&Globals::InUnitsChoice, 1},
-};
 
 constexpr std::array<std::string_view, 1> kNotes{"NearestLength2"};
 
@@ -93,8 +91,8 @@ constexpr PageDescriptor kFullSizeToScalePage{
     .page = "Frame10",
     .holder = "Frame10",
     .holderArea = {},
-    // The result box ends at the page's right edge; drawn 3375 wide from 5400
-    // it would be cut off by it.
+    // The result box ends at the page's right edge, so that the page does not
+    // cut it off.
     .common = {7440,
                360,
                "Clear Number",
@@ -116,6 +114,5 @@ constexpr PageDescriptor kFullSizeToScalePage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
     .showsNothingWhenTiny = true,
 };

@@ -16,25 +16,30 @@ constexpr std::array kRows{
     InputBox("InputValue", "Frame4", {120, 840, 1200, 375}, "Metric length"),
     PageFrame("Frame1", "Frame4", " From:", {1560, 360, 1095, 1560}),
     Option("ConvertFrom", 0, "Frame1", "meters", {120, 360, 830, 300}),
-    Option("ConvertFrom", 1, "Frame1", "cm", {120, 720, 830, 300}, true),
+    Option("ConvertFrom", 1, "Frame1", "cm", {120, 720, 830, 300}),
     Option("ConvertFrom", 2, "Frame1", "mm", {120, 1080, 830, 300}),
     PageFrame("Frame2", "Frame4", "To:", {2895, 360, 3135, 3240}),
     PlainFrame("Frame3", "Frame2", {240, 360, 2775, 375}),
     Option("FeetInches", 0, "Frame3", "feet + inches", {0, 0, 1300, 300}),
     Label("Label1", "Frame3", "or", {1320, 10, 255, 300}, kLargeSansBold),
-    Option("FeetInches", 1, "Frame3", " inches", {1800, 0, 900, 300}, true),
+    Option("FeetInches", 1, "Frame3", " inches", {1800, 0, 900, 300}),
     CentredLabel("Label2", "Frame2", "to nearest", {120, 840, 2895, 300}, kLargeSansBold),
     Option("ConvertTo", 0, "Frame2", "1/2 inch", {1080, 1320, 1100, 300}),
     Option("ConvertTo", 1, "Frame2", "1/4 inch", {1080, 1680, 1100, 300}),
-    Option("ConvertTo", 2, "Frame2", "1/8 inch", {1080, 2040, 1100, 300}, true),
+    Option("ConvertTo", 2, "Frame2", "1/8 inch", {1080, 2040, 1100, 300}),
     Option("ConvertTo", 3, "Frame2", "1/16 inch", {1080, 2400, 1100, 300}),
     Option("ConvertTo", 4, "Frame2", "1/32 inch", {1080, 2760, 1100, 300}),
 };
 
 constexpr std::array kOptions{
-    OptionBinding{.array = "ConvertFrom", .field = &Globals::ConvertFromChoice, .legend = "Frame1"},
-    OptionBinding{.array = "ConvertTo", .field = &Globals::ConvertToChoice, .legend = "Label2"},
-    OptionBinding{.array = "FeetInches", .field = &Globals::FeetInchesChoice, .legend = "Frame2"},
+    OptionBinding{.array = "ConvertFrom",
+                  .field = &Globals::ConvertFromChoice,
+                  .start = 1,
+                  .legend = "Frame1"},
+    OptionBinding{
+        .array = "ConvertTo", .field = &Globals::ConvertToChoice, .start = 2, .legend = "Label2"},
+    OptionBinding{
+        .array = "FeetInches", .field = &Globals::FeetInchesChoice, .start = 1, .legend = "Frame2"},
 };
 
 constexpr std::array kTexts{
@@ -45,21 +50,11 @@ constexpr std::array kTexts{
 constexpr std::array<std::string_view, 1> kConvertOnEnter{"InputValue"};
 
 constexpr std::array kEntry{
-    Choose(&Globals::ConvertFromChoice, "ConvertFrom", 1),
-    Choose(&Globals::FeetInchesChoice, "FeetInches", 1),
-    Choose(&Globals::ConvertToChoice, "ConvertTo", 2),
-    Empty("InputValue"),
-    Empty("OutputValue"),
-    Focus("InputValue"),
+    Choose("ConvertFrom"), Choose("FeetInches"), Choose("ConvertTo"),
+    Empty("InputValue"),   Empty("OutputValue"), Focus("InputValue"),
 };
 
 constexpr std::array kClear{Empty("InputValue"), Focus("InputValue")};
-
-constexpr std::array kStartChoices{
-    StartChoice{&Globals::FeetInchesChoice, 1},
-    StartChoice{&Globals::ConvertToChoice, 2},
-    StartChoice{&Globals::ConvertFromChoice, 1},
-};
 
 }  // namespace
 
@@ -90,5 +85,4 @@ constexpr PageDescriptor kMetricToFeetInchesPage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
 };

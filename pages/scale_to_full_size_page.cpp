@@ -51,9 +51,17 @@ constexpr ScaleFocus kScaleFocus{"CustomScale2", "Input5"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength", &RoundingNoteFor}};
 
 constexpr std::array kOptions{
-    OptionBinding{"FromScale", &Globals::FromScaleChoice, {}, {}, &kScaleFocus},
-    OptionBinding{"ScaleUnits", &Globals::InUnitsChoice},
-    OptionBinding{"OutUnits", &Globals::OutUnitsChoice, kRoundingNote},
+    OptionBinding{.array = "FromScale",
+                  .field = &Globals::FromScaleChoice,
+                  .start = kStartScale,
+                  .scale = &kScaleFocus},
+    OptionBinding{.array = "ScaleUnits", .field = &Globals::InUnitsChoice, .start = 1},
+    // The grouping keeps its 0 until a page that shows it is entered.
+    OptionBinding{.array = "OutUnits",
+                  .field = &Globals::OutUnitsChoice,
+                  .start = 1,
+                  .storedAtLoad = false,
+                  .captions = kRoundingNote},
 };
 
 constexpr std::array kTexts{
@@ -65,21 +73,12 @@ constexpr std::array kTexts{
 constexpr std::array<std::string_view, 2> kConvertOnEnter{"Input5", "CustomScale2"};
 
 constexpr std::array kEntry{
-    Choose(&Globals::InUnitsChoice, "ScaleUnits", 1),
-    Choose(&Globals::OutUnitsChoice, "OutUnits", 1),
-    DeselectSingles("FromScale"),
-    Select("FromScale", kStartScale),
-    Empty("Input5"),
-    Empty("OutputValue5"),
+    Choose("ScaleUnits"), Choose("OutUnits"), DeselectSingles("FromScale"),
+    Select("FromScale"),  Empty("Input5"),    Empty("OutputValue5"),
     Focus("Input5"),
 };
 
 constexpr std::array kClear{Empty("Input5"), Focus("Input5")};
-
-constexpr std::array kStartChoices{
-    StartChoice{&Globals::FromScaleChoice, kStartScale},
-    StartChoice{&Globals::InUnitsChoice, 1},
-};
 
 constexpr std::array<std::string_view, 1> kNotes{"NearestLength"};
 
@@ -113,6 +112,5 @@ constexpr PageDescriptor kScaleToFullSizePage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
     .showsNothingWhenTiny = true,
 };

@@ -55,9 +55,18 @@ constexpr std::array kRoundingNote{CaptionRule{"NearestScaleUnits", &RoundingNot
 
 // The input unit also picks the units of the result.
 constexpr std::array kOptions{
-    OptionBinding{"ConvertFromScale", &Globals::ConvertFromScaleChoice, {}, {}, &kFromScaleFocus},
-    OptionBinding{"ConvertToScale", &Globals::ConvertToScaleChoice, {}, {}, &kToScaleFocus},
-    OptionBinding{"ScaleInUnits", &Globals::InUnitsChoice, kRoundingNote},
+    OptionBinding{.array = "ConvertFromScale",
+                  .field = &Globals::ConvertFromScaleChoice,
+                  .start = kStartScale,
+                  .scale = &kFromScaleFocus},
+    OptionBinding{.array = "ConvertToScale",
+                  .field = &Globals::ConvertToScaleChoice,
+                  .start = kStartScale,
+                  .scale = &kToScaleFocus},
+    OptionBinding{.array = "ScaleInUnits",
+                  .field = &Globals::InUnitsChoice,
+                  .start = 1,
+                  .captions = kRoundingNote},
 };
 
 constexpr std::array kTexts{
@@ -73,9 +82,9 @@ constexpr std::array<std::string_view, 3> kConvertOnEnter{"Input6", "CustomScale
 constexpr std::array kEntry{
     DeselectSingles("ConvertFromScale"),
     DeselectSingles("ConvertToScale"),
-    Select("ConvertFromScale", kStartScale),
-    Select("ConvertToScale", kStartScale),
-    Choose(&Globals::InUnitsChoice, "ScaleInUnits", 1),
+    Select("ConvertFromScale"),
+    Select("ConvertToScale"),
+    Choose("ScaleInUnits"),
     SetCaption("NearestScaleUnits", "to nearest 1/32 inch"),
     Empty("Input6"),
     Empty("OutputValue7"),
@@ -83,12 +92,6 @@ constexpr std::array kEntry{
 };
 
 constexpr std::array kClear{Empty("Input6"), Focus("Input6")};
-
-constexpr std::array kStartChoices{
-    StartChoice{&Globals::ConvertFromScaleChoice, kStartScale},
-    StartChoice{&Globals::ConvertToScaleChoice, kStartScale},
-    StartChoice{&Globals::InUnitsChoice, 1},
-};
 
 constexpr std::array<std::string_view, 1> kNotes{"NearestScaleUnits"};
 
@@ -124,6 +127,5 @@ constexpr PageDescriptor kScaleToScalePage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
     .showsNothingWhenTiny = true,
 };

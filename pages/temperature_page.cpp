@@ -16,7 +16,7 @@ constexpr std::array kRows{
     Naming(Prompt("Label7", "Frame19", "Convert this number", {240, 240, 1200, 525}), "InputTemp"),
     InputBox("InputTemp", "Frame19", {240, 840, 1200, 375}, "Temperature"),
     PageFrame("Frame20", "Frame19", "From", {2370, 240, 2835, 1215}),
-    Option("FromCorF", 0, "Frame20", "Celsius to Fahrenheit", {120, 360, 2655, 255}, true,
+    Option("FromCorF", 0, "Frame20", "Celsius to Fahrenheit", {120, 360, 2655, 255}, false,
            kLargeSans),
     Option("FromCorF", 1, "Frame20", "Fahrenheit to Celsius", {120, 720, 2655, 255}, false,
            kLargeSans),
@@ -43,15 +43,13 @@ constexpr std::array kTexts{
 constexpr std::array<std::string_view, 1> kConvertOnEnter{"InputTemp"};
 
 constexpr std::array kEntry{
-    Choose(&Globals::FromCorFChoice, "FromCorF", 0),
+    Choose("FromCorF"),
     Empty("InputTemp"),
     Empty("OutputValue4"),
     Focus("InputTemp"),
 };
 
 constexpr std::array kClear{Empty("InputTemp"), Focus("InputTemp")};
-
-constexpr std::array kStartChoices{StartChoice{&Globals::FromCorFChoice, 0}};
 
 constexpr std::array<std::string_view, 2> kNotes{"Label11", "Label10"};
 
@@ -85,5 +83,4 @@ constexpr PageDescriptor kTemperaturePage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
 };

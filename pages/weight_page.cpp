@@ -20,7 +20,7 @@ constexpr std::array kRows{
     InputBox("SmallMass", "Frame22", {960, 600, 600, 375}, "Ounces or grams"),
     Naming(CentredLabel("OuncesGrams", "Frame22", "Ounces", {960, 1005, 615, 255}), "SmallMass"),
     PageFrame("Frame34", "Frame22", "From:", {1800, 240, 4215, 1215}),
-    Option("Mass", 0, "Frame34", "Pounds/Ounces to Kilograms/Grams", {240, 360, 3735, 255}, true,
+    Option("Mass", 0, "Frame34", "Pounds/Ounces to Kilograms/Grams", {240, 360, 3735, 255}, false,
            kLargeSans),
     Option("Mass", 1, "Frame34", "Kilograms/Grams to Pounds/Ounces", {240, 720, 3735, 255}, false,
            kLargeSans),
@@ -52,16 +52,11 @@ constexpr std::array kTexts{
 constexpr std::array<std::string_view, 2> kConvertOnEnter{"LargeMass", "SmallMass"};
 
 constexpr std::array kEntry{
-    Choose(&Globals::MassChoice, "Mass", 0),
-    Empty("LargeMass"),
-    Empty("SmallMass"),
-    Empty("OutputValue6"),
-    Focus("LargeMass"),
+    Choose("Mass"),        Empty("LargeMass"), Empty("SmallMass"),
+    Empty("OutputValue6"), Focus("LargeMass"),
 };
 
 constexpr std::array kClear{Empty("LargeMass"), Empty("SmallMass"), Focus("LargeMass")};
-
-constexpr std::array kStartChoices{StartChoice{&Globals::MassChoice, 0}};
 
 constexpr std::array<std::string_view, 2> kNotes{"Label12", "NearestMass"};
 
@@ -94,6 +89,5 @@ constexpr PageDescriptor kWeightPage{
     .convertOnEnter = kConvertOnEnter,
     .entry = kEntry,
     .clear = kClear,
-    .startChoices = kStartChoices,
     .showsNothingWhenTiny = true,
 };

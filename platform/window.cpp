@@ -140,8 +140,8 @@ void Window::setOuterSize(int widthTwips, int heightTwips) {
     const QMargins frame = FrameMargins(parts_->top);
     const QSize inside(TwipsToPixels(widthTwips) - frame.left() - frame.right(),
                        TwipsToPixels(heightTwips) - frame.top() - frame.bottom());
-    // Frames on this desktop are not the ones the sizes were made for; the
-    // layout is never cut off for that.
+    // The outer sizes allow for a thin frame; a desktop whose frames are
+    // thicker still gets the whole layout inside.
     parts_->top->setFixedSize(inside.expandedTo(parts_->clientSize));
 }
 

@@ -26,7 +26,7 @@ const std::vector<CaseTable>& CaseTables() {
         {"FeetInchesTyped", fim::TypedTexts()},
         {"FeetInchesRounded", fim::RoundedValues()},
         {"FeetInchesOutOfRange", fim::OutOfRange()},
-        {"FeetInchesOutsideTheWindow", fim::OutsideTheWindow()},
+        {"FeetInchesOutsideTheWindow", fim::OutsideTheWindow(), false},
         {"ToScaleWorked", fss::WorkedExamples()},
         {"ToScaleEdges", fss::EdgeCases()},
         {"ToScaleCustom", fss::CustomRatios()},
@@ -43,7 +43,7 @@ const std::vector<CaseTable>& CaseTables() {
         {"WeightToImperial", wgt::KilogramsToPounds()},
         {"WeightNegative", wgt::NegativeWeights()},
         {"WeightOutOfRange", wgt::OutOfRange()},
-        {"WeightOutsideTheWindow", wgt::OutsideTheWindow()},
+        {"WeightOutsideTheWindow", wgt::OutsideTheWindow(), false},
         {"ScaleToScaleWorked", sts::WorkedExamples()},
         {"ScaleToScaleEdges", sts::EdgeCases()},
         {"ScaleToScaleCustom", sts::CustomRatios()},
@@ -51,4 +51,32 @@ const std::vector<CaseTable>& CaseTables() {
         {"ScaleToScaleOutOfRange", sts::OutOfRange()},
     };
     return tables;
+}
+
+namespace {
+
+std::vector<PageCase> CasesOf(bool onlyInTheWindow) {
+    std::vector<PageCase> all;
+    for (const CaseTable& table : CaseTables()) {
+        if (onlyInTheWindow && !table.inTheWindow) {
+            continue;
+        }
+        for (PageCase row : table.cases) {
+            row.name = table.name + "_" + row.name;
+            all.push_back(std::move(row));
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+const std::vector<PageCase>& AllPageCases() {
+    static const std::vector<PageCase> cases = CasesOf(false);
+    return cases;
+}
+
+const std::vector<PageCase>& PageCasesInTheWindow() {
+    static const std::vector<PageCase> cases = CasesOf(true);
+    return cases;
 }

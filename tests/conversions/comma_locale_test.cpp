@@ -5,13 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/cases/feet_inches_to_metric_cases.h"
-#include "tests/cases/full_size_to_scale_cases.h"
-#include "tests/cases/metric_to_feet_inches_cases.h"
-#include "tests/cases/scale_to_full_size_cases.h"
-#include "tests/cases/scale_to_scale_cases.h"
-#include "tests/cases/temperature_cases.h"
-#include "tests/cases/weight_cases.h"
+#include "tests/cases/case_tables.h"
 #include "tests/conversions/page_arithmetic.h"
 
 namespace {
@@ -31,23 +25,7 @@ TEST_P(UnderCommaLocale, PageReadsAndWritesAsEverywhere) {
     ExpectConversion(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(MetricToFeetInches, UnderCommaLocale,
-                         ::testing::ValuesIn(metric_to_feet_inches_cases::WorkedExamples()),
+INSTANTIATE_TEST_SUITE_P(PageTables, UnderCommaLocale, ::testing::ValuesIn(AllPageCases()),
                          RowName());
-INSTANTIATE_TEST_SUITE_P(FeetInchesToMetric, UnderCommaLocale,
-                         ::testing::ValuesIn(feet_inches_to_metric_cases::WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(FullSizeToScale, UnderCommaLocale,
-                         ::testing::ValuesIn(full_size_to_scale_cases::WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(ScaleToFullSize, UnderCommaLocale,
-                         ::testing::ValuesIn(scale_to_full_size_cases::WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(Temperature, UnderCommaLocale,
-                         ::testing::ValuesIn(temperature_cases::WorkedExamples()), RowName());
-INSTANTIATE_TEST_SUITE_P(Weight, UnderCommaLocale,
-                         ::testing::ValuesIn(weight_cases::PoundsToKilograms()), RowName());
-INSTANTIATE_TEST_SUITE_P(ScaleToScale, UnderCommaLocale,
-                         ::testing::ValuesIn(scale_to_scale_cases::WorkedExamples()), RowName());
 
 }  // namespace

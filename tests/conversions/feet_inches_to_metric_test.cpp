@@ -11,15 +11,6 @@ namespace {
 
 using namespace feet_inches_to_metric_cases;
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageArithmetic, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(TypedTexts, PageArithmetic, ::testing::ValuesIn(TypedTexts()), RowName());
-INSTANTIATE_TEST_SUITE_P(RoundedValues, PageArithmetic, ::testing::ValuesIn(RoundedValues()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageArithmetic, ::testing::ValuesIn(OutOfRange()), RowName());
-INSTANTIATE_TEST_SUITE_P(OutsideTheWindow, PageArithmetic, ::testing::ValuesIn(OutsideTheWindow()),
-                         RowName());
-
 struct Pattern : NamedRow {
     std::string numberText;
     int decimals;

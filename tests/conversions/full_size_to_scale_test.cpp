@@ -12,15 +12,6 @@ namespace {
 
 using namespace full_size_to_scale_cases;
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageArithmetic, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(EdgeCases, PageArithmetic, ::testing::ValuesIn(EdgeCases()), RowName());
-INSTANTIATE_TEST_SUITE_P(CustomRatios, PageArithmetic, ::testing::ValuesIn(CustomRatios()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(NegativeLengths, PageArithmetic, ::testing::ValuesIn(NegativeLengths()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageArithmetic, ::testing::ValuesIn(OutOfRange()), RowName());
-
 struct Note : NamedRow {
     Choice groupingOrUnit;
     std::string note;

@@ -1,7 +1,10 @@
 #include "tests/conversions/page_arithmetic.h"
+#include "tests/cases/case_tables.h"
 
-// The one test of every page's table; each page's test file instantiates it
-// with that page's groups of cases.
+// Every case of every page's table through the page's arithmetic.
 TEST_P(PageArithmetic, GivesTheTextsThePageShows) {
     ExpectConversion(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(PageTables, PageArithmetic, ::testing::ValuesIn(AllPageCases()),
+                         RowName());

@@ -9,15 +9,6 @@ namespace {
 
 using namespace scale_to_scale_cases;
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageArithmetic, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(EdgeCases, PageArithmetic, ::testing::ValuesIn(EdgeCases()), RowName());
-INSTANTIATE_TEST_SUITE_P(CustomRatios, PageArithmetic, ::testing::ValuesIn(CustomRatios()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(NegativeLengths, PageArithmetic, ::testing::ValuesIn(NegativeLengths()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageArithmetic, ::testing::ValuesIn(OutOfRange()), RowName());
-
 // The input unit picks the result's units; a grouping that another scale page
 // left in the shared choices must not matter here.
 TEST(ScaleToScaleGrouping, FollowsTheInputUnitWhateverGroupingIsLeft) {

@@ -8,10 +8,6 @@ namespace {
 
 using namespace temperature_cases;
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageArithmetic, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(EdgeCases, PageArithmetic, ::testing::ValuesIn(EdgeCases()), RowName());
-
 TEST(TemperatureDirection, ConvertingAgainConvertsTheSameNumberTheOtherWay) {
     Globals choices;
     choices.FromCorFChoice = 0;

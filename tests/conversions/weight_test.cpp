@@ -11,16 +11,6 @@ namespace {
 
 using namespace weight_cases;
 
-INSTANTIATE_TEST_SUITE_P(PoundsToKilograms, PageArithmetic,
-                         ::testing::ValuesIn(PoundsToKilograms()), RowName());
-INSTANTIATE_TEST_SUITE_P(KilogramsToPounds, PageArithmetic,
-                         ::testing::ValuesIn(KilogramsToPounds()), RowName());
-INSTANTIATE_TEST_SUITE_P(NegativeWeights, PageArithmetic, ::testing::ValuesIn(NegativeWeights()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageArithmetic, ::testing::ValuesIn(OutOfRange()), RowName());
-INSTANTIATE_TEST_SUITE_P(OutsideTheWindow, PageArithmetic, ::testing::ValuesIn(OutsideTheWindow()),
-                         RowName());
-
 struct Labels : NamedRow {
     Choice direction;
     std::string poundsKilograms, ouncesGrams, nearestMass;

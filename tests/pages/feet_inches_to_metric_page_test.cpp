@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cases/feet_inches_to_metric_cases.h"
-#include "tests/pages/page_conversion.h"
+#include "tests/pages/page_test.h"
 
 namespace {
 
@@ -11,13 +11,6 @@ enum Unit { kMeters, kCm, kMm };
 enum Decimals { kWhole, kTwo, kFour };
 
 using namespace feet_inches_to_metric_cases;
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageConversion, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(TypedTexts, PageConversion, ::testing::ValuesIn(TypedTexts()), RowName());
-INSTANTIATE_TEST_SUITE_P(RoundedValues, PageConversion, ::testing::ValuesIn(RoundedValues()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageConversion, ::testing::ValuesIn(OutOfRange()), RowName());
 
 class FeetInchesToMetricOptions : public PageTest {};
 

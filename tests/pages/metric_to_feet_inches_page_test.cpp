@@ -6,21 +6,11 @@
 
 #include "tests/cases/metric_to_feet_inches_cases.h"
 #include "tests/main_window/form1_fixture.h"
-#include "tests/pages/page_conversion.h"
+#include "tests/pages/page_test.h"
 
 namespace {
 
 using namespace metric_to_feet_inches_cases;
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageConversion, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(TypedTexts, PageConversion, ::testing::ValuesIn(TypedTexts()), RowName());
-INSTANTIATE_TEST_SUITE_P(TwelveInchesIsOneFoot, PageConversion,
-                         ::testing::ValuesIn(TwelveInchesAtEveryPrecision()), RowName());
-INSTANTIATE_TEST_SUITE_P(NegativeLengths, PageConversion, ::testing::ValuesIn(NegativeLengths()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(LargeLengths, PageConversion, ::testing::ValuesIn(LargeLengths()),
-                         RowName());
 
 // Option indexes of the page.
 enum Unit { kMeters = 0, kCentimeters = 1, kMillimeters = 2 };

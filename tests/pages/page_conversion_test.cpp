@@ -1,6 +1,7 @@
 #include "tests/pages/page_conversion.h"
 
 #include "pages/converter_pages.h"
+#include "tests/cases/case_tables.h"
 
 TEST_P(PageConversion, ShowsTheTextsOfTheCase) {
     const PageCase& row = GetParam();
@@ -19,3 +20,6 @@ TEST_P(PageConversion, ShowsTheTextsOfTheCase) {
         focusStays ? page.convertOnEnter.front() : page.convert.focusAfter;
     EXPECT_EQ(FocusName().toStdString(), focus);
 }
+
+INSTANTIATE_TEST_SUITE_P(PageTables, PageConversion, ::testing::ValuesIn(PageCasesInTheWindow()),
+                         RowName());

@@ -2,22 +2,13 @@
 
 #include "tests/cases/scale_choices.h"
 #include "tests/cases/scale_to_full_size_cases.h"
-#include "tests/pages/page_conversion.h"
+#include "tests/pages/page_test.h"
 
 namespace {
 
 constexpr int kPage = kScaleToFullSize;
 
 using namespace scale_to_full_size_cases;
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageConversion, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(MetricFloors, PageConversion, ::testing::ValuesIn(MetricFloors()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(EdgeCases, PageConversion, ::testing::ValuesIn(EdgeCases()), RowName());
-INSTANTIATE_TEST_SUITE_P(CustomRatios, PageConversion, ::testing::ValuesIn(CustomRatios()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageConversion, ::testing::ValuesIn(OutOfRange()), RowName());
 
 // Convert clicked with the mouse takes the focus to the button, and the page
 // leaves it there.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cases/temperature_cases.h"
-#include "tests/pages/page_conversion.h"
+#include "tests/pages/page_test.h"
 
 namespace {
 
@@ -10,10 +10,6 @@ constexpr int kPage = kTemperature;
 enum Direction { kCelsiusToFahrenheit, kFahrenheitToCelsius };
 
 using namespace temperature_cases;
-
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PageConversion, ::testing::ValuesIn(WorkedExamples()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(EdgeCases, PageConversion, ::testing::ValuesIn(EdgeCases()), RowName());
 
 class TemperatureDirection : public PageTest {};
 

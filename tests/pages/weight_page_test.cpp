@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/cases/weight_cases.h"
-#include "tests/pages/page_conversion.h"
+#include "tests/pages/page_test.h"
 
 namespace {
 
@@ -12,14 +12,6 @@ constexpr int kPage = kWeight;
 enum Direction { kToMetric, kToImperial };
 
 using namespace weight_cases;
-
-INSTANTIATE_TEST_SUITE_P(PoundsToKilograms, PageConversion,
-                         ::testing::ValuesIn(PoundsToKilograms()), RowName());
-INSTANTIATE_TEST_SUITE_P(KilogramsToPounds, PageConversion,
-                         ::testing::ValuesIn(KilogramsToPounds()), RowName());
-INSTANTIATE_TEST_SUITE_P(NegativeWeights, PageConversion, ::testing::ValuesIn(NegativeWeights()),
-                         RowName());
-INSTANTIATE_TEST_SUITE_P(OutOfRange, PageConversion, ::testing::ValuesIn(OutOfRange()), RowName());
 
 struct Labels : NamedRow {
     Direction direction;

@@ -40,7 +40,9 @@ TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),
-                         [](const auto& info) { return TestName(info.param.tool, info.param.name); });
+                         [](const auto& info) {
+                             return TestName(info.param.tool, info.param.name);
+                         });
 
 class ToolDescriptionTest : public ::testing::TestWithParam<const ToolDescription*> {};
 
@@ -97,11 +99,11 @@ TEST_P(ToolDescriptionTest, AsksEveryQuestionOnTheCommandLine) {
     for (std::size_t question = 0; question < tool.questions.size(); ++question) {
         EXPECT_TRUE(std::any_of(tool.commands.begin(), tool.commands.end(),
                                 [question](const ToolCommand& command) {
-                                    return std::any_of(
-                                        command.questions.begin(), command.questions.end(),
-                                        [question](const CommandQuestion& asked) {
-                                            return asked.question == question;
-                                        });
+                                    return std::any_of(command.questions.begin(),
+                                                       command.questions.end(),
+                                                       [question](const CommandQuestion& asked) {
+                                                           return asked.question == question;
+                                                       });
                                 }))
             << tool.questions[question].caption;
     }

@@ -32,7 +32,8 @@ constexpr std::array kQuestions{ToolQuestion{"The scale rule's sheet", kReads}};
 
 constexpr std::array kCommandQuestions{CommandQuestion{.question = 0, .takesLists = false}};
 
-constexpr std::array<OptionName, 2> kUnitNames{{{"feet", 0}, {"metres", 1}}};
+// Metres spelt either way.
+constexpr std::array<OptionName, 3> kUnitNames{{{"feet", 0}, {"metres", 1}, {"meters", 1}}};
 constexpr std::array<OptionName, 2> kPaperNames{{{"a4", 0}, {"letter", 1}}};
 constexpr std::array<OptionName, 2> kLandscapeSwitch{{{"portrait", 0}, {"landscape", 1}}};
 

@@ -8,7 +8,6 @@
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
 #include "pages/page_values.h"
-#include "web/core/page_facts.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const OptionBinding* CustomRatioOf(const PageDescriptor& page, std::string_view 
 std::variant<Globals, std::string> ChoicesOn(const PageDescriptor& page, const FlatObject& chosen) {
     Globals choices;
     for (const OptionBinding& binding : page.options) {
-        choices.*binding.field = SelectedOnEntry(page, binding.array);
+        choices.*binding.field = binding.start;
     }
     for (const auto& [array, member] : chosen) {
         const std::string_view name = array;

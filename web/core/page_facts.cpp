@@ -107,9 +107,12 @@ BoxFacts BoxOf(const PageRowsFound& rows, const TextBox& text) {
 
 GroupFacts GroupOf(const PageDescriptor& page, const PageRowsFound& rows, std::string_view array) {
     const std::string_view legend = rows.legendOf(array);
-    GroupFacts group{std::string(array),           ShownCaption(rows.control(legend)->caption),
-                     std::string(legend),          {},
-                     SelectedOnEntry(page, array), std::nullopt};
+    GroupFacts group{std::string(array),
+                     ShownCaption(rows.control(legend)->caption),
+                     std::string(legend),
+                     {},
+                     BindingOf(page, array)->start,
+                     std::nullopt};
     for (const ControlSpec* option : rows.options(array)) {
         const bool scale = rows.isScaleArray(array);
         const std::string_view family = !scale ? std::string_view{}
@@ -162,17 +165,6 @@ std::vector<PageFacts> PagesFacts() {
         pages.push_back(FactsOf(*descriptors[tab], static_cast<int>(tab)));
     }
     return pages;
-}
-
-Choice SelectedOnEntry(const PageDescriptor& page, std::string_view array) {
-    std::optional<Choice> selected;
-    for (const Step& step : page.entry) {
-        if ((step.action == StepAction::Choose || step.action == StepAction::Select) &&
-            step.control == array) {
-            selected = static_cast<Choice>(step.index);
-        }
-    }
-    return selected.value_or(0);
 }
 
 std::vector<CaptionFacts> CaptionsOf(const PageDescriptor& page, const Globals& choices) {

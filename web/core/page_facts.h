@@ -65,9 +65,6 @@ struct PageFacts {
 
 std::vector<PageFacts> PagesFacts();
 
-// The Index that the page's option array shows selected on entry.
-Choice SelectedOnEntry(const PageDescriptor& page, std::string_view array);
-
 struct CaptionFacts {
     std::string control;
     std::string text;
