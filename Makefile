@@ -124,6 +124,7 @@ bench:
 	@bench/cli/cli_bench.sh build-bench
 	@$(MAKE) web
 	@node bench/web/first_result.mjs $(WEB_BUILD_DIR)/site
+	@node bench/web/sheet_update.mjs $(WEB_BUILD_DIR)/site
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
