@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/tool_commands.h"
 #include "engine/named_scales.h"
 #include "tests/cli/converter_run.h"
 #include "tests/support/row_name.h"
@@ -61,7 +62,10 @@ TEST_P(EveryCommand, HelpListsItsOptionsDefaultFirst) {
     const ProgramRun run = RunConverter({std::string(command.name), "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::string values = ValueSynopsis(command);
+    // A tool's first line is its first question's: what the others take
+    // follows on lines of their own.
+    const std::string values =
+        command.tool != nullptr ? QuestionSynopses(command).front() : ValueSynopsis(command);
     EXPECT_TRUE(run.out.starts_with("Usage: drubin-convert " + std::string(command.name) +
                                     " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n"));
     for (const CommandOption& option : command.options) {
@@ -146,7 +150,7 @@ struct CompletionCase : NamedRow {
 const CompletionCase kCompletions[] = {
     {"Commands", "drubin-convert ",
      "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\nspeed\nrule\n"
-     "scales\n--help\n--version\n"},
+     "address\ncv29\nconsist\nmomentum\nscales\n--help\n--version\n"},
     {"CommandBegun", "drubin-convert to-", "to-scale\n"},
     {"Options", "drubin-convert metric --", "--from\n--nearest\n--feet\n--input\n--tsv\n--help\n"},
     {"OptionsAfterValues", "drubin-convert metric 3 --f", "--from\n--feet\n"},

@@ -12,7 +12,8 @@
 #include "tests/support/row_name.h"
 
 // The modeller's tools on the command line: speed on the shared table of
-// cases and as lists, scales, rule, and how each refuses what it cannot do.
+// cases and as lists, scales, rule, the decoder's commands as lists, and how
+// each refuses what it cannot do.
 namespace {
 
 using speed_cases::Question;
@@ -181,6 +182,46 @@ const std::vector<ToolRun>& ToolRuns() {
          "",
          "drubin-convert: \"/nonexistent/rule.svg\": No such file or directory\n",
          kFailed},
+        // The decoder's commands convert a list, one line each, as --from says.
+        {"AddressList",
+         {"address", "-"},
+         "1234\n# comment\n0\n10239\n",
+         "CV17 = 196, CV18 = 210\n# comment\n\nCV17 = 231, CV18 = 255\n",
+         "line 3: address \"0\" is not between 1 and 10239\n",
+         kFailed},
+        {"CvsListWithInputLines",
+         {"address", "--from", "cvs", "--tsv", "-"},
+         "196,210\n231\t255\n",
+         "196,210\tlong address 1234\n231\t255\tlong address 10239\n",
+         "",
+         0},
+        {"Cv29ValueList",
+         {"cv29", "--from", "value", "-"},
+         "6\n200\n",
+         "direction normal; 28/128 speed steps; analog operation on; RailCom off; speed curve "
+         "from CV2, CV5 and CV6; short address in CV1\nbit 7 (128) set: the CV29 of an accessory "
+         "decoder, not of a locomotive decoder\n",
+         "",
+         0},
+        {"Cv29SettingsReadNoList",
+         {"cv29", "-"},
+         "6\n",
+         "",
+         Usage("cv29 reads no list", "cv29"),
+         kUsage},
+        {"ConsistListReversed",
+         {"consist", "--reverse", "-"},
+         "103\n0\n",
+         "CV19 = 231\nCV19 = 0 (no consist)\n",
+         "",
+         0},
+        {"MomentumListAt14Steps",
+         {"momentum", "--steps", "14", "-"},
+         "10\n2\n",
+         "8.96 seconds between stop and full speed, 0.64 seconds per speed step\n1.792 seconds "
+         "between stop and full speed, 0.128 seconds per speed step\n",
+         "",
+         0},
         {"ScalesTakeNoValue",
          {"scales", "HO"},
          "",

@@ -146,7 +146,7 @@ struct MenuRow {
 
 const MenuRow kMenus[] = {
     {"MnuFile", "File", {"Exit"}},
-    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule..."}},
+    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule...", "Decoder CVs..."}},
     {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 

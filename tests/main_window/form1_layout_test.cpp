@@ -498,7 +498,9 @@ const MenuRow kMenus[] = {
     {"MnuFile", "&File", {{"MnuFileExit", "E&xit"}}},
     {"MnuTools",
      "&Tools",
-     {{"MnuToolsSpeed", "Scale &Speed..."}, {"MnuToolsRule", "Scale &Rule..."}}},
+     {{"MnuToolsSpeed", "Scale &Speed..."},
+      {"MnuToolsRule", "Scale &Rule..."},
+      {"MnuToolsDecoder", "&Decoder CVs..."}}},
     {"MnuHelp", "&Help", {{"MnuHelpAbout", "&About this Drubin Converter..."}}},
 };
 

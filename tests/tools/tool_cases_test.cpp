@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "forms/tool_window_rows.h"
 #include "tests/cases/tool_case.h"
 #include "tools/tool_list.h"
 
@@ -121,6 +125,34 @@ TEST_P(ToolDescriptionTest, HasCasesForEveryQuestion) {
                                     return row.tool == tool.name && row.question == question;
                                 }))
             << tool.questions[question].caption;
+    }
+}
+
+// The key that "&" marks in a caption, in small letters; none where it marks
+// none ("&&" stands for an ampersand).
+std::optional<char> AccessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            continue;
+        }
+        if (caption[i + 1] != '&') {
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// Alt with a key reaches one control of the tool's window, never two.
+TEST_P(ToolDescriptionTest, GivesEachAccessKeyToOneControl) {
+    const ToolWindowRows rows(*GetParam());
+    std::map<char, std::string_view> owners;
+    for (const forms::ControlSpec& row : rows.spec().controls) {
+        if (const std::optional<char> key = AccessKey(row.caption)) {
+            const auto [owner, first] = owners.emplace(*key, row.caption);
+            EXPECT_TRUE(first) << "'" << *key << "' in \"" << row.caption << "\" and \""
+                               << owner->second << "\"";
+        }
     }
 }
 

@@ -55,7 +55,7 @@ describe('accessibility', () => {
       await session.page.waitForFunction(() =>
         document.querySelector('.converter:not([hidden]) [data-control="txtResult"]').textContent !== '');
       await session.chooseTool('rule');
-      for (const tool of ['speed', 'rule']) {
+      for (const tool of ['speed', 'rule', 'decoder']) {
         await session.chooseTool(tool);
         for (const scheme of ['light', 'dark']) {
           await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
