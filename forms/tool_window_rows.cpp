@@ -12,12 +12,18 @@ using forms::Cell;
 using forms::ControlSpec;
 
 // Columns of the window's grid: a field's label, the field, what stands
-// beside it; the figure to the right of them all.
+// beside it; to the right of them all the figure, or, where there is none,
+// the groups of options.
 constexpr int kLabelColumn = 0;
 constexpr int kFieldColumn = 1;
 constexpr int kBesideColumn = 2;
 constexpr int kFormColumns = 3;
-constexpr int kFigureColumn = 3;
+constexpr int kSideColumn = 3;
+
+// A group of this many options or fewer stands in one row.
+constexpr std::size_t kMostOptionsInARow = 3;
+
+constexpr std::string_view kGroupsFrame = "fraChoices";
 
 // Least sizes, in twips.
 constexpr int kBoxWidth = 1500;
@@ -53,23 +59,30 @@ class Builder {
         for (const ToolField& field : tool_.fields) {
             addField(field);
         }
-        for (const ToolChoice& choice : tool_.choices) {
-            if (!IsUnits(choice)) {
-                addFramedChoice(choice);
-            }
+        // Without a figure the groups stand beside the fields, so that a tool
+        // of many groups keeps a window that a screen holds.
+        const bool groupsBeside = tool_.figure == nullptr && HasGroups();
+        if (!groupsBeside) {
+            addGroups({}, row_);
         }
         addButtons();
         if (!tool_.result.empty()) {
             addResult();
         }
+        if (groupsBeside) {
+            rows_.push_back(Placed(PlainFrame(kGroupsFrame, {}, {}), {0, kSideColumn, row_, 1}));
+            int groupRow = 0;
+            addGroups(kGroupsFrame, groupRow);
+        }
         ControlSpec close = Placed(ToolButton(kCloseButton, "Close", "Closes this window"),
-                                   {row_, kBesideColumn}, kButtonWidth);
+                                   {row_, groupsBeside ? kSideColumn : kBesideColumn},
+                                   kButtonWidth);
         close.cancelButton = true;
         close.align = forms::Align::Right;
         rows_.push_back(close);
         ++row_;
         if (tool_.figure != nullptr) {
-            rows_.push_back(Placed(PlainFrame(kFigureArea, {}, {}), {0, kFigureColumn, row_, 1},
+            rows_.push_back(Placed(PlainFrame(kFigureArea, {}, {}), {0, kSideColumn, row_, 1},
                                    Size(tool_.figure).width, Size(tool_.figure).height));
         }
     }
@@ -126,10 +139,23 @@ class Builder {
         addOptions(units, frame, true);
     }
 
-    void addFramedChoice(const ToolChoice& choice) {
-        const std::string_view frame = keep(FrameOf(choice.control));
-        rows_.push_back(Placed(Frame(frame, {}, choice.legend, {}), {row_++, 0, 1, kFormColumns}));
-        addOptions(choice, frame, false);
+    bool HasGroups() const {
+        return std::any_of(tool_.choices.begin(), tool_.choices.end(),
+                           [this](const ToolChoice& choice) { return !IsUnits(choice); });
+    }
+
+    // The groups of options that are no field's units, one under another in
+    // `container`, from `row` on.
+    void addGroups(std::string_view container, int& row) {
+        const int columns = container.empty() ? kFormColumns : 1;
+        for (const ToolChoice& choice : tool_.choices) {
+            if (!IsUnits(choice)) {
+                const std::string_view frame = keep(FrameOf(choice.control));
+                rows_.push_back(
+                    Placed(Frame(frame, container, choice.legend, {}), {row++, 0, 1, columns}));
+                addOptions(choice, frame, choice.captions.size() <= kMostOptionsInARow);
+            }
+        }
     }
 
     void addOptions(const ToolChoice& choice, std::string_view frame, bool sideBySide) {

@@ -217,9 +217,12 @@ QGridLayout* GridOf(QWidget* container) {
 }
 
 // How a control stands in its cell: a button at its own width, at the left
-// or the right and at the bottom; a label that names a box level with it;
-// anything else filling the cell.
+// or the right and at the bottom; a label that names a box level with it; a
+// frame at the top, no taller than what it holds; anything else filling the cell.
 Qt::Alignment CellAlignment(const ControlSpec& spec) {
+    if (spec.kind == Kind::Frame) {
+        return Qt::AlignTop;
+    }
     if (spec.kind == Kind::Button) {
         return Qt::AlignBottom | (spec.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft);
     }

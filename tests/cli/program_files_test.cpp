@@ -148,9 +148,6 @@ struct CompletionCase : NamedRow {
 };
 
 const CompletionCase kCompletions[] = {
-    {"Commands", "drubin-convert ",
-     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\nspeed\nrule\n"
-     "address\ncv29\nconsist\nmomentum\nscales\n--help\n--version\n"},
     {"CommandBegun", "drubin-convert to-", "to-scale\n"},
     {"Options", "drubin-convert metric --", "--from\n--nearest\n--feet\n--input\n--tsv\n--help\n"},
     {"OptionsAfterValues", "drubin-convert metric 3 --f", "--from\n--feet\n"},
@@ -172,6 +169,14 @@ class Completion : public ::testing::TestWithParam<CompletionCase> {};
 
 TEST_P(Completion, OffersWhatFitsThere) {
     EXPECT_EQ(Completions(GetParam().line), GetParam().offered);
+}
+
+TEST(CompletionOfCommands, OffersEveryCommandThenTheGeneralOptions) {
+    std::string offered;
+    for (const Command& command : Commands()) {
+        offered.append(command.name).append("\n");
+    }
+    EXPECT_EQ(Completions("drubin-convert "), offered + "--help\n--version\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bash, Completion, ::testing::ValuesIn(kCompletions), RowName());

@@ -2,6 +2,7 @@
 // every option a radio button, every box named for what it holds, no two
 // controls of a page that take the focus under one name, and names for the
 // pages and the menus.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -144,9 +146,21 @@ struct MenuRow {
     std::vector<std::string> entries;
 };
 
+// The Tools menu's entry for every tool, in the list's order, spoken
+// without its access key.
+std::vector<std::string> ToolEntries() {
+    std::vector<std::string> entries;
+    for (const ToolDescription* tool : Tools()) {
+        std::string entry(tool->menu);
+        entry.erase(std::remove(entry.begin(), entry.end(), '&'), entry.end());
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
 const MenuRow kMenus[] = {
     {"MnuFile", "File", {"Exit"}},
-    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule...", "Decoder CVs..."}},
+    {"MnuTools", "Tools", ToolEntries()},
     {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 

@@ -21,11 +21,12 @@
 #include "platform/line_widget.h"
 #include "platform/picture_widget.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tools/tool_list.h"
 
 namespace {
 
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // gtest names allow letters, digits and "_" only.
@@ -484,8 +485,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, TabTest, ::testing::ValuesIn(kTabs),
                          [](const auto& info) { return TestName(info.param.page); });
 
 struct MenuItemRow {
-    const char* name;
-    const char* caption;
+    std::string name;
+    std::string caption;
 };
 
 struct MenuRow {
@@ -494,13 +495,18 @@ struct MenuRow {
     std::vector<MenuItemRow> items;
 };
 
+// The Tools menu holds an entry for every tool, in the list's order.
+std::vector<MenuItemRow> ToolEntries() {
+    std::vector<MenuItemRow> entries;
+    for (const ToolDescription* tool : Tools()) {
+        entries.push_back({MenuItemOf(*tool), std::string(tool->menu)});
+    }
+    return entries;
+}
+
 const MenuRow kMenus[] = {
     {"MnuFile", "&File", {{"MnuFileExit", "E&xit"}}},
-    {"MnuTools",
-     "&Tools",
-     {{"MnuToolsSpeed", "Scale &Speed..."},
-      {"MnuToolsRule", "Scale &Rule..."},
-      {"MnuToolsDecoder", "&Decoder CVs..."}}},
+    {"MnuTools", "&Tools", ToolEntries()},
     {"MnuHelp", "&Help", {{"MnuHelpAbout", "&About this Drubin Converter..."}}},
 };
 

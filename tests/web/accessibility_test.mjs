@@ -54,8 +54,8 @@ describe('accessibility', () => {
       await session.page.keyboard.press('Enter');
       await session.page.waitForFunction(() =>
         document.querySelector('.converter:not([hidden]) [data-control="txtResult"]').textContent !== '');
-      await session.chooseTool('rule');
-      for (const tool of ['speed', 'rule', 'decoder']) {
+      const tools = await session.page.$$eval('[data-tool]', (links) => links.map((link) => link.dataset.tool));
+      for (const tool of tools) {
         await session.chooseTool(tool);
         for (const scheme of ['light', 'dark']) {
           await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
