@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/tool_commands.h"
 #include "engine/named_scales.h"
 #include "tests/cli/converter_run.h"
 #include "tests/support/row_name.h"
+#include "tools/tool_list.h"
 
 // What comes with the program besides its results: the help, the manual
 // page and the bash completion, each checked against the command table so
@@ -61,7 +63,9 @@ TEST_P(EveryCommand, HelpListsItsOptionsDefaultFirst) {
     const ProgramRun run = RunConverter({std::string(command.name), "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    const std::string values = ValueSynopsis(command);
+    // A tool's command shows first the values of its first question.
+    const std::string values =
+        command.tool != nullptr ? QuestionSynopses(command).front() : ValueSynopsis(command);
     EXPECT_TRUE(run.out.starts_with("Usage: drubin-convert " + std::string(command.name) +
                                     " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n"));
     for (const CommandOption& option : command.options) {
@@ -143,10 +147,21 @@ struct CompletionCase : NamedRow {
     std::string offered;  // one word a line
 };
 
+// The commands of the modeller's tools, one a line, in the list's order.
+std::string ToolCommandLines() {
+    std::string lines;
+    for (const ToolDescription* tool : Tools()) {
+        for (const ToolCommand& command : tool->commands) {
+            lines.append(command.name).append("\n");
+        }
+    }
+    return lines;
+}
+
 const CompletionCase kCompletions[] = {
     {"Commands", "drubin-convert ",
-     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\nspeed\nrule\n"
-     "scales\n--help\n--version\n"},
+     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\n" +
+         ToolCommandLines() + "scales\n--help\n--version\n"},
     {"CommandBegun", "drubin-convert to-", "to-scale\n"},
     {"Options", "drubin-convert metric --", "--from\n--nearest\n--feet\n--input\n--tsv\n--help\n"},
     {"OptionsAfterValues", "drubin-convert metric 3 --f", "--from\n--feet\n"},

@@ -16,6 +16,7 @@
 #include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -144,9 +145,20 @@ struct MenuRow {
     std::vector<std::string> entries;
 };
 
+// The Tools menu's entries as spoken: each tool's, without its access key.
+std::vector<std::string> ToolEntries() {
+    std::vector<std::string> entries;
+    for (const ToolDescription* tool : Tools()) {
+        std::string spoken(tool->menu);
+        std::erase(spoken, '&');
+        entries.push_back(spoken);
+    }
+    return entries;
+}
+
 const MenuRow kMenus[] = {
     {"MnuFile", "File", {"Exit"}},
-    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule..."}},
+    {"MnuTools", "Tools", ToolEntries()},
     {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 

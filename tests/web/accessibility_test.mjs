@@ -55,7 +55,10 @@ describe('accessibility', () => {
       await session.page.waitForFunction(() =>
         document.querySelector('.converter:not([hidden]) [data-control="txtResult"]').textContent !== '');
       await session.chooseTool('rule');
-      for (const tool of ['speed', 'rule']) {
+      // Every tool the page offers.
+      const tools = new Set(await session.page.$$eval('[data-tool]',
+        (entries) => entries.map((entry) => entry.dataset.tool)));
+      for (const tool of tools) {
         await session.chooseTool(tool);
         for (const scheme of ['light', 'dark']) {
           await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
