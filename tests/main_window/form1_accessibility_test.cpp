@@ -146,14 +146,13 @@ struct MenuRow {
     std::vector<std::string> entries;
 };
 
-// The Tools menu's entry for every tool, in the list's order, spoken
-// without its access key.
+// The Tools menu's entries as spoken: each tool's, without its access key.
 std::vector<std::string> ToolEntries() {
     std::vector<std::string> entries;
     for (const ToolDescription* tool : Tools()) {
-        std::string entry(tool->menu);
-        entry.erase(std::remove(entry.begin(), entry.end(), '&'), entry.end());
-        entries.push_back(entry);
+        std::string spoken(tool->menu);
+        std::erase(spoken, '&');
+        entries.push_back(spoken);
     }
     return entries;
 }

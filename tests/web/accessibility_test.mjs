@@ -54,7 +54,9 @@ describe('accessibility', () => {
       await session.page.keyboard.press('Enter');
       await session.page.waitForFunction(() =>
         document.querySelector('.converter:not([hidden]) [data-control="txtResult"]').textContent !== '');
-      const tools = await session.page.$$eval('[data-tool]', (links) => links.map((link) => link.dataset.tool));
+      // Every tool the page offers.
+      const tools = new Set(await session.page.$$eval('[data-tool]',
+        (entries) => entries.map((entry) => entry.dataset.tool)));
       for (const tool of tools) {
         await session.chooseTool(tool);
         for (const scheme of ['light', 'dark']) {

@@ -113,13 +113,16 @@ describe('the page', () => {
         assert.equal((await session.outcome()).result, row.result);
         assert.equal(await session.scrollsSideways(), false, `page ${row.page}`);
       }
-      // The menu open on a phone stays within the screen as well.
-      if (folded) {
-        await session.page.click('.chooser-toggle');
-        assert.equal(await session.scrollsSideways(), false, 'the open menu');
-        await session.page.keyboard.press('Escape');
-        assert.equal(await (await session.page.$('.chooser-list')).isVisible(), false, 'Escape closes the menu');
-      }
+      // The menu open stays within the screen as well: on a phone the one
+      // menu, else the Tools menu at the row's end. Escape closes it and
+      // gives the keyboard back to its button.
+      const [menu, list] = folded ? ['.chooser-toggle', '.chooser-list'] : ['.chooser-tools-toggle', '.chooser-tools-list'];
+      await session.page.click(menu);
+      assert.equal(await (await session.page.$(list)).isVisible(), true, 'the menu opens');
+      assert.equal(await session.scrollsSideways(), false, 'the open menu');
+      await session.page.keyboard.press('Escape');
+      assert.equal(await (await session.page.$(list)).isVisible(), false, 'Escape closes the menu');
+      assert.equal(await session.page.evaluate(() => document.activeElement.className), menu.slice(1));
     });
   }
 
@@ -165,6 +168,17 @@ describe('the page', () => {
       assert.equal(await session.shownPage(), pageIndex, href);
       assert.equal(await session.page.$$eval('.converter:not([hidden])', (shown) => shown.length), 1);
     }
+  });
+
+  test('the Tools menu\'s button names the tool in front, and no tool while a converter is', async () => {
+    await session.load();
+    const toggleText = () => session.page.$eval('.chooser-tools-toggle', (toggle) => toggle.textContent);
+    assert.equal(await toggleText(), 'Tools');
+    const [tool, caption] = await session.page.$eval('[data-tool]', (link) => [link.dataset.tool, link.textContent]);
+    await session.chooseTool(tool);
+    assert.equal(await toggleText(), caption);
+    await session.chooseConverter(0);
+    assert.equal(await toggleText(), 'Tools');
   });
 
   test('remembers the last converter and its options on the device', async () => {

@@ -85,15 +85,18 @@ export class SiteSession {
     await this.page.waitForSelector(`[data-page="${pageIndex}"][aria-current="page"]`);
   }
 
-  // A modeller's tool by its kind ("speed", "rule"), as chosen in the row.
+  // A modeller's tool by its kind ("speed", "rule"), as chosen in the row's
+  // Tools menu.
   async chooseTool(tool) {
     const chosen = `[data-tool="${tool}"][aria-current="page"]`;
     if (await this.page.$(chosen)) {
       return;
     }
-    const toggle = await this.page.$('.chooser-toggle');
-    if (await toggle.isVisible()) {
-      await toggle.click();
+    for (const menu of ['.chooser-toggle', '.chooser-tools-toggle']) {
+      const toggle = await this.page.$(menu);
+      if (await toggle.isVisible()) {
+        await toggle.click();
+      }
     }
     await this.page.click(`[data-tool="${tool}"]`);
     await this.page.waitForSelector(chosen);

@@ -28,8 +28,7 @@ async function start() {
   const converters = document.getElementById('converters');
   const views = new Map();
   const formerly = new Map();
-  const entries = [];
-  const add = (described, View, caption, attributes) => {
+  const add = (entries, described, View, caption, attributes) => {
     const addresses = [described.name, ...described.formerAddresses];
     const view = new View(core, described, choicesOf(addresses), (choices) => rememberChoices(described.name, choices));
     converters.append(view.section);
@@ -39,13 +38,15 @@ async function start() {
     }
     entries.push({ slug: described.name, caption, attributes });
   };
+  const pages = [];
   for (const page of catalogue.pages) {
-    add(page, ConverterView, page.tab, { 'data-page': String(page.index) });
+    add(pages, page, ConverterView, page.tab, { 'data-page': String(page.index) });
   }
+  const tools = [];
   for (const tool of catalogue.tools) {
-    add(tool, ToolView, tool.caption, { 'data-tool': tool.name });
+    add(tools, tool, ToolView, tool.caption, { 'data-tool': tool.name });
   }
-  const chooser = new Chooser(document.getElementById('chooser'), entries);
+  const chooser = new Chooser(document.getElementById('chooser'), pages, tools);
   const known = (address) => formerly.get(address) ?? address;
 
   // The address names the converter shown. One it does not name (or none)

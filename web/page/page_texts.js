@@ -3,6 +3,7 @@
 export const pageTexts = {
   chooserName: 'Converters',
   chooserMenu: 'Choose a converter',
+  toolsMenu: 'Tools',
   copy: 'Copy',
   copied: 'Copied',
   copyFailed: 'Could not copy: select the result and copy it',

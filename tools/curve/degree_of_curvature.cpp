@@ -1,0 +1,126 @@
+#include "tools/curve/degree_of_curvature.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/number_text.h"
+#include "engine/problems.h"
+#include "engine/quoted.h"
+#include "engine/wording.h"
+#include "tools/curve/angles.h"
+#include "tools/curve/curve_figure.h"
+#include "tools/curve/positive_value.h"
+
+namespace curve {
+
+namespace {
+
+// The chord or the arc a degree of curvature is measured on.
+constexpr double kMeasuredFeet = 100;
+constexpr int kDegreeDecimals = 1;
+constexpr int kFeetDecimals = 1;
+
+constexpr PositiveValueWords kRadiusWords{"radius {value} {problem}",
+                                          "radius {value} is not more than 0"};
+constexpr PositiveValueWords kDegreesWords{"degrees {value} {problem}",
+                                           "degrees {value} is not more than 0"};
+
+// D by the chord; none for a radius shorter than half the chord, which no
+// 100 ft chord fits.
+std::optional<double> ChordDegrees(double feet) {
+    const double halfChord = kMeasuredFeet / 2;
+    if (feet < halfChord) {
+        return std::nullopt;
+    }
+    return 2 * Degrees(std::asin(halfChord / feet));
+}
+
+double ArcDegrees(double feet) {
+    return Degrees(kMeasuredFeet / feet);
+}
+
+double FeetOfDegrees(double degrees, CurveDefinition definition) {
+    return definition == CurveDefinition::Chord ? kMeasuredFeet / 2 / std::sin(Radians(degrees / 2))
+                                                : kMeasuredFeet / Radians(degrees);
+}
+
+double FeetPerUnit(const ModelCurve& curve) {
+    return static_cast<double>(curve.unit.micrometres) / kMicrometresPerFoot * curve.ratio;
+}
+
+std::string ModelText(double radius, const LengthUnit& unit) {
+    return Fill("{radius} {unit}",
+                {{"radius", FixedText(radius, unit.decimals)}, {"unit", std::string(unit.name)}});
+}
+
+ToolAnswer Refused(std::string problem) {
+    return {{}, std::move(problem), {}};
+}
+
+}  // namespace
+
+ToolAnswer DegreesOfModelRadius(std::string_view typed, const ModelCurve& curve) {
+    const PositiveValue radius = ReadPositive(typed, kRadiusWords);
+    if (!radius.problem.empty()) {
+        return Refused(radius.problem);
+    }
+    const double feet = radius.value * FeetPerUnit(curve);
+    if (!std::isfinite(feet)) {
+        return Refused(ResultBeyondTheRange());
+    }
+    if (RoundToDecimals(feet, kFeetDecimals) == 0) {
+        return Refused(std::string(kResultRoundsToNothing));
+    }
+    const std::string fullSize = FixedText(feet, kFeetDecimals);
+    const AngleText arc = DegreesText(ArcDegrees(feet), kDegreeDecimals);
+    CurveSketch sketch{CurveDefinition::Arc, ArcDegrees(feet), WithWord(arc), fullSize,
+                       ModelText(radius.value, curve.unit)};
+    std::string line;
+    if (const std::optional<double> chordDegrees = ChordDegrees(feet)) {
+        const AngleText chord = DegreesText(*chordDegrees, kDegreeDecimals);
+        line = Fill("{feet} ft full size: {chord} {chordWord} (chord), {arc} {arcWord} (arc)",
+                    {{"feet", fullSize},
+                     {"chord", chord.number},
+                     {"chordWord", std::string(chord.word)},
+                     {"arc", arc.number},
+                     {"arcWord", std::string(arc.word)}});
+        sketch.definition = CurveDefinition::Chord;
+        sketch.degrees = *chordDegrees;
+        sketch.degreesText = WithWord(chord);
+    } else {
+        line = Fill("{feet} ft full size: no 100 ft chord fits, {arc} {arcWord} (arc)",
+                    {{"feet", fullSize}, {"arc", arc.number}, {"arcWord", std::string(arc.word)}});
+    }
+    return {{std::move(line)}, {}, CurveFigure(sketch)};
+}
+
+ToolAnswer ModelRadiusOfDegrees(std::string_view typed, CurveDefinition definition,
+                                const ModelCurve& curve) {
+    const PositiveValue degrees = ReadPositive(typed, kDegreesWords);
+    if (!degrees.problem.empty()) {
+        return Refused(degrees.problem);
+    }
+    if (definition == CurveDefinition::Chord && degrees.value > kHalfCircleDegrees) {
+        return Refused(Fill("degrees {value} is more than 180, the most a 100 ft chord spans",
+                            {{"value", QuotedValue(degrees.text)}}));
+    }
+    const double feet = FeetOfDegrees(degrees.value, definition);
+    const double radius = feet / FeetPerUnit(curve);
+    if (!std::isfinite(feet) || !std::isfinite(radius)) {
+        return Refused(ResultBeyondTheRange());
+    }
+    if (RoundToDecimals(radius, curve.unit.decimals) == 0) {
+        return Refused(std::string(kResultRoundsToNothing));
+    }
+    const std::string fullSize = FixedText(feet, kFeetDecimals);
+    const std::string model = ModelText(radius, curve.unit);
+    std::string line =
+        Fill("{radius} ({feet} ft full size)", {{"radius", model}, {"feet", fullSize}});
+    return {{std::move(line)},
+            {},
+            CurveFigure({definition, degrees.value,
+                         WithWord(DegreesText(degrees.value, kDegreeDecimals)), fullSize, model})};
+}
+
+}  // namespace curve
