@@ -12,6 +12,7 @@
 #include "engine/named_scales.h"
 #include "tests/cli/converter_run.h"
 #include "tests/support/row_name.h"
+#include "tools/tool_list.h"
 
 // What comes with the program besides its results: the help, the manual
 // page and the bash completion, each checked against the command table so
@@ -143,10 +144,20 @@ struct CompletionCase : NamedRow {
     std::string offered;  // one word a line
 };
 
+// The pages' commands, each tool's in the order of the list of tools, then the rest.
+std::string EveryCommandOffered() {
+    std::string offered =
+        "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\n";
+    for (const ToolDescription* tool : Tools()) {
+        for (const ToolCommand& command : tool->commands) {
+            offered.append(command.name).append("\n");
+        }
+    }
+    return offered + "scales\n--help\n--version\n";
+}
+
 const CompletionCase kCompletions[] = {
-    {"Commands", "drubin-convert ",
-     "metric\nfeet-inches\nto-scale\nfrom-scale\ntemperature\nweight\nscale-to-scale\nspeed\nrule\n"
-     "scales\n--help\n--version\n"},
+    {"Commands", "drubin-convert ", EveryCommandOffered()},
     {"CommandBegun", "drubin-convert to-", "to-scale\n"},
     {"Options", "drubin-convert metric --", "--from\n--nearest\n--feet\n--input\n--tsv\n--help\n"},
     {"OptionsAfterValues", "drubin-convert metric 3 --f", "--from\n--feet\n"},

@@ -16,6 +16,7 @@
 #include "pages/converter_pages.h"
 #include "platform/index_tab.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -144,9 +145,20 @@ struct MenuRow {
     std::vector<std::string> entries;
 };
 
+// Each tool of the list is spoken as its menu entry reads, without its access key.
+std::vector<std::string> ToolMenuEntries() {
+    std::vector<std::string> entries;
+    for (const ToolDescription* tool : Tools()) {
+        std::string entry(tool->menu);
+        std::erase(entry, '&');
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 const MenuRow kMenus[] = {
     {"MnuFile", "File", {"Exit"}},
-    {"MnuTools", "Tools", {"Scale Speed...", "Scale Rule..."}},
+    {"MnuTools", "Tools", ToolMenuEntries()},
     {"MnuHelp", "Help", {"About this Drubin Converter..."}},
 };
 

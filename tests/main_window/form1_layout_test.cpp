@@ -21,6 +21,7 @@
 #include "platform/line_widget.h"
 #include "platform/picture_widget.h"
 #include "tests/main_window/form1_fixture.h"
+#include "tools/tool_list.h"
 
 namespace {
 
@@ -484,8 +485,8 @@ INSTANTIATE_TEST_SUITE_P(Form1, TabTest, ::testing::ValuesIn(kTabs),
                          [](const auto& info) { return TestName(info.param.page); });
 
 struct MenuItemRow {
-    const char* name;
-    const char* caption;
+    std::string name;
+    std::string caption;
 };
 
 struct MenuRow {
@@ -494,11 +495,18 @@ struct MenuRow {
     std::vector<MenuItemRow> items;
 };
 
+// The Tools menu holds an entry for each tool of the list, in its order.
+std::vector<MenuItemRow> ToolMenuItems() {
+    std::vector<MenuItemRow> items;
+    for (const ToolDescription* tool : Tools()) {
+        items.push_back({MenuItemOf(*tool), std::string(tool->menu)});
+    }
+    return items;
+}
+
 const MenuRow kMenus[] = {
     {"MnuFile", "&File", {{"MnuFileExit", "E&xit"}}},
-    {"MnuTools",
-     "&Tools",
-     {{"MnuToolsSpeed", "Scale &Speed..."}, {"MnuToolsRule", "Scale &Rule..."}}},
+    {"MnuTools", "&Tools", ToolMenuItems()},
     {"MnuHelp", "&Help", {{"MnuHelpAbout", "&About this Drubin Converter..."}}},
 };
 
@@ -513,7 +521,7 @@ TEST_P(MenuTest, MenuHoldsExactlyItsItemsWithAccessKeysAndNoShortcut) {
     for (std::size_t k = 0; k < row.items.size(); ++k) {
         QAction* item = window().menuItem(row.items[k].name);
         EXPECT_EQ(menu->actions().at(static_cast<qsizetype>(k)), item);
-        EXPECT_EQ(item->text(), Q(row.items[k].caption));
+        EXPECT_EQ(item->text(), Q(row.items[k].caption.c_str()));
         EXPECT_TRUE(item->shortcut().isEmpty());
     }
 }
