@@ -1,5 +1,6 @@
 // Every tool's table of cases put to the tool's own answer, as the front ends
-// put it, and every tool's description checked for names that lead nowhere.
+// put it, its figure kept on its sheet, and every tool's description checked
+// for names that lead nowhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,33 @@ std::string TestName(const std::string& tool, const std::string& row) {
 
 class ToolCaseTest : public ::testing::TestWithParam<ToolCase> {};
 
+// Every line, box and text of a figure lies on its sheet; a text takes the
+// width TextWidth gives it and its size above its baseline.
+void ExpectOnItsSheet(const Figure& figure) {
+    const auto on = [&figure](double x, double y) {
+        return x >= 0 && x <= figure.width && y >= 0 && y <= figure.height;
+    };
+    for (const SheetLine& line : figure.lines) {
+        EXPECT_TRUE(on(line.x1, line.y1) && on(line.x2, line.y2))
+            << "line " << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2;
+    }
+    for (const SheetBox& box : figure.boxes) {
+        EXPECT_TRUE(on(box.x, box.y) && on(box.x + box.width, box.y + box.height))
+            << "box at " << box.x << "," << box.y;
+    }
+    for (const SheetText& text : figure.texts) {
+        const double width = TextWidth(text.text, text.size);
+        const double begin = text.anchor == TextAnchor::Start    ? 0
+                             : text.anchor == TextAnchor::Middle ? -width / 2
+                                                                 : -width;
+        const bool shown =
+            text.upward
+                ? on(text.x, text.y - begin) && on(text.x - text.size, text.y - begin - width)
+                : on(text.x + begin, text.y) && on(text.x + begin + width, text.y - text.size);
+        EXPECT_TRUE(shown) << "\"" << text.text << "\" at " << text.x << "," << text.y;
+    }
+}
+
 TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
     const ToolCase& row = GetParam();
     const ToolDescription* tool = FindTool(row.tool);
@@ -41,6 +69,9 @@ TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
     EXPECT_EQ(answer.lines, row.lines);
     EXPECT_EQ(answer.problem, row.problem);
     EXPECT_EQ(answer.figure ? answer.figure->title : std::string(), row.figureTitle);
+    if (answer.figure) {
+        ExpectOnItsSheet(*answer.figure);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),

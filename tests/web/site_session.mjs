@@ -211,6 +211,7 @@ export class SiteSession {
   // What the converter in front shows: its result, the reason for none, and
   // the problems beside its boxes ({control: message}).
   async outcome() {
+    await this.settled();
     return this.page.$eval('.converter:not([hidden])', (section) => {
       const problems = {};
       for (const input of section.querySelectorAll('[aria-invalid="true"]')) {
@@ -223,6 +224,11 @@ export class SiteSession {
         problems,
       };
     });
+  }
+
+  // Waits until the converter in front has every answer it asked the core for.
+  settled() {
+    return this.page.waitForSelector('.converter:not([hidden]):not([aria-busy])');
   }
 
   // Whether the page can be scrolled sideways at the present width.

@@ -1,4 +1,4 @@
-import { element, fieldLabel, formSection, named, newId, textBox } from './form_parts.js';
+import { asking, element, fieldLabel, formSection, named, newId, textBox } from './form_parts.js';
 import { pageTexts } from './page_texts.js';
 
 // One converter of the core's catalogue as a form: its boxes and list, its
@@ -40,18 +40,12 @@ export class ConverterView {
     }
   }
 
-  // Runs a question to the core; one it cannot answer is said in the result's
-  // place, and the rest of the page works on.
-  async asking(question) {
-    try {
-      await question();
-    } catch (error) {
-      if (error?.name !== 'CoreFailure') {
-        throw error;
-      }
+  // A question to the core; one it cannot answer is said in the result's place.
+  asking(question) {
+    return asking(this.section, question, () => {
       this.showOutcome('', pageTexts.coreFailed);
       this.announce(pageTexts.coreFailed);
-    }
+    });
   }
 
   makeEntries() {

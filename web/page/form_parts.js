@@ -6,6 +6,29 @@ export function newId(name) {
   return `${name}-${uniqueNumber}`;
 }
 
+// Runs a question to the core with `section` marked busy until every question
+// it asked has its answer. One the core cannot answer calls failed(), and the
+// rest of the page works on.
+const questionsOpen = new WeakMap();
+export async function asking(section, question, failed) {
+  questionsOpen.set(section, (questionsOpen.get(section) ?? 0) + 1);
+  section.setAttribute('aria-busy', 'true');
+  try {
+    await question();
+  } catch (error) {
+    if (error?.name !== 'CoreFailure') {
+      throw error;
+    }
+    failed();
+  } finally {
+    const open = questionsOpen.get(section) - 1;
+    questionsOpen.set(section, open);
+    if (open === 0) {
+      section.removeAttribute('aria-busy');
+    }
+  }
+}
+
 // Names a box or list by the window's control it stands for.
 export function named(input, control) {
   input.id = newId(control);

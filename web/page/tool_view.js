@@ -1,4 +1,4 @@
-import { element, fieldLabel, formSection, newId, textBox } from './form_parts.js';
+import { asking, element, fieldLabel, formSection, newId, textBox } from './form_parts.js';
 import { pageTexts } from './page_texts.js';
 
 // A modeller's tool as a form, made from the core's description of it, as its
@@ -203,19 +203,13 @@ export class ToolView {
     this.preparePrinting();
   }
 
-  // Runs a question to the core; one it cannot answer is said in `place`, and
-  // the rest of the page works on.
-  async asking(question, place) {
-    try {
-      await question();
-    } catch (error) {
-      if (error?.name !== 'CoreFailure') {
-        throw error;
-      }
+  // A question to the core; one it cannot answer is said in `place`.
+  asking(question, place) {
+    return asking(this.section, question, () => {
       if (place) {
         place.textContent = pageTexts.coreFailed;
       }
-    }
+    });
   }
 
   // { question, texts: { control: text }, choices: { control: index } }

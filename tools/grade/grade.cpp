@@ -1,0 +1,111 @@
+#include "tools/grade/grade.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/number_text.h"
+#include "engine/problems.h"
+#include "engine/wording.h"
+#include "tools/grade/track_values.h"
+
+namespace {
+
+ClimbAnswer Refused(std::string problem) {
+    ClimbAnswer refused;
+    refused.problem = std::move(problem);
+    return refused;
+}
+
+struct GradeReading {
+    Slope slope;
+    std::string problem;
+};
+
+// A grade must be more than 0: a fall is told by the sign of its rise.
+GradeReading ReadGrade(GivenGrade grade) {
+    TrackValue read = ReadMoreThanZero("grade", grade.text);
+    if (!read.problem.empty()) {
+        return {{}, std::move(read.problem)};
+    }
+    if (grade.form == GradeForm::OneIn) {
+        return {{1, read.value}, {}};
+    }
+    return {{read.value, 100}, {}};
+}
+
+// The climb of a given grade, once its length is found; refused when a
+// number of it lies beyond the range.
+ClimbAnswer Climbing(Slope grade, double rise, double run, std::size_t unit,
+                     std::string_view pattern, double length) {
+    if (!std::isfinite(length) || !SlopeText(grade)) {
+        return Refused(ResultBeyondTheRange());
+    }
+    return {grade, rise, run, unit, Fill(pattern, {{"length", LengthWithRulerWords(length, unit)}}),
+            {}};
+}
+
+}  // namespace
+
+double PercentOf(const Slope& slope) {
+    return slope.rise * 100 / slope.run;
+}
+
+std::optional<std::string> SlopeText(const Slope& slope) {
+    const double percent = PercentOf(slope);
+    if (!std::isfinite(percent)) {
+        return std::nullopt;
+    }
+    if (slope.rise == 0) {
+        return Fill("{percent} % (level)", {{"percent", FixedText(0, 2)}});
+    }
+    const double oneIn = slope.run / std::fabs(slope.rise);
+    if (!std::isfinite(oneIn)) {
+        return std::nullopt;
+    }
+    // A fall keeps its sign even where its per cent rounds to 0.00.
+    return Fill(slope.rise < 0 ? "-{percent} % (1 in {run})" : "{percent} % (1 in {run})",
+                {{"percent", FixedText(std::fabs(percent), 2)}, {"run", FixedText(oneIn, 1)}});
+}
+
+ClimbAnswer GradeOfClimb(std::string_view rise, std::string_view run, std::size_t unit) {
+    const TrackValue risen = ReadTrackValue("rise", rise);
+    if (!risen.problem.empty()) {
+        return Refused(risen.problem);
+    }
+    const TrackValue ran = ReadMoreThanZero("run", run);
+    if (!ran.problem.empty()) {
+        return Refused(ran.problem);
+    }
+    const Slope slope{risen.value, ran.value};
+    std::optional<std::string> text = SlopeText(slope);
+    if (!text) {
+        return Refused(ResultBeyondTheRange());
+    }
+    return {slope, slope.rise, slope.run, unit, std::move(*text), {}};
+}
+
+ClimbAnswer RunForRise(std::string_view rise, GivenGrade grade, std::size_t unit) {
+    const TrackValue risen = ReadTrackValue("rise", rise);
+    if (!risen.problem.empty()) {
+        return Refused(risen.problem);
+    }
+    const GradeReading given = ReadGrade(grade);
+    if (!given.problem.empty()) {
+        return Refused(given.problem);
+    }
+    const double run = std::fabs(risen.value) * given.slope.run / given.slope.rise;
+    return Climbing(given.slope, risen.value, run, unit, "a run of {length}", run);
+}
+
+ClimbAnswer RiseForRun(std::string_view run, GivenGrade grade, std::size_t unit) {
+    const TrackValue ran = ReadMoreThanZero("run", run);
+    if (!ran.problem.empty()) {
+        return Refused(ran.problem);
+    }
+    const GradeReading given = ReadGrade(grade);
+    if (!given.problem.empty()) {
+        return Refused(given.problem);
+    }
+    const double rise = ran.value * given.slope.rise / given.slope.run;
+    return Climbing(given.slope, rise, ran.value, unit, "a rise of {length}", rise);
+}

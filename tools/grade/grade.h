@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Grade: how steeply track climbs, as the rise over the horizontal run, and
+// the run a rise needs or the rise a run gives at a grade. Rise and run are
+// in one of kDistanceUnits; every text is made here, and each front end shows
+// it as it comes.
+
+// A rise over a horizontal run, in one unit; a negative rise falls.
+struct Slope {
+    double rise = 0;
+    double run = 1;  // more than 0
+};
+
+// The grade in per cent: rise x 100 / run, the one division last, so that a
+// rise of 1 over 800 is exactly 0.125 and rounds to the even 0.12.
+double PercentOf(const Slope& slope);
+
+// "2.00 % (1 in 50.0)"; a descent keeps its sign, "-2.00 % (1 in 50.0)", also
+// a gentle one, "-0.00 % (1 in 1000000.0)"; no rise at all is "0.00 %
+// (level)". None when a number lies beyond the range.
+std::optional<std::string> SlopeText(const Slope& slope);
+
+// A grade as typed: in per cent, or as the N of "1 in N".
+enum class GradeForm { Percent, OneIn };
+
+struct GivenGrade {
+    std::string_view text;
+    GradeForm form = GradeForm::Percent;
+};
+
+// A climb worked out: its grade, as found or as given, its rise and run in
+// their unit, and the answer's text; or why there is none, a sentence that
+// names the value.
+struct ClimbAnswer {
+    Slope grade;
+    double rise = 0;
+    double run = 0;
+    std::size_t unit = 0;
+    std::string text;
+    std::string problem;
+};
+
+// The grade of a rise over a run: "2.00 % (1 in 50.0)".
+ClimbAnswer GradeOfClimb(std::string_view rise, std::string_view run, std::size_t unit);
+
+// The run that a rise needs at a grade; a fall needs the same run as a rise:
+// "a run of 120.0 in (10 feet)".
+ClimbAnswer RunForRise(std::string_view rise, GivenGrade grade, std::size_t unit);
+
+// The rise that a run gives at a grade: "a rise of 3.0 in (3 inches)".
+ClimbAnswer RiseForRun(std::string_view run, GivenGrade grade, std::size_t unit);

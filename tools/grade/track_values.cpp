@@ -1,0 +1,67 @@
+#include "tools/grade/track_values.h"
+
+#include "engine/number_text.h"
+#include "engine/quoted.h"
+#include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "pages/arithmetic/scaled_length.h"
+#include "tools/speed/scale_speed.h"
+
+namespace {
+
+// The grouping of the scale pages that writes feet and inches, miles folded
+// into feet.
+constexpr Choice kFeetAndInches = 1;
+
+constexpr std::int64_t kMicrometresPerInch = 25'400;
+
+// Inches and feet: the units the ruler's words are written for, each a whole
+// number of inches.
+bool IsWholeInches(std::size_t unit) {
+    return kDistanceUnits[unit].micrometres % kMicrometresPerInch == 0;
+}
+
+// "10 feet", "3 feet 9 and 1/2 inches": the scale pages' words, less the
+// blank they leave after a count of feet.
+std::string RulerWords(double length, std::size_t unit) {
+    const double inches =
+        length * static_cast<double>(kDistanceUnits[unit].micrometres / kMicrometresPerInch);
+    std::string words = DescribeScaledLength(inches, kFeetAndInches, ChooseFullLengthWords);
+    words.erase(words.find_last_not_of(' ') + 1);
+    return words;
+}
+
+}  // namespace
+
+TrackValue ReadTrackValue(std::string_view name, std::string_view text) {
+    const ValueCheck check = CheckNumber(text);
+    if (!check.problem.empty()) {
+        return {0, Fill("{name} {value} {problem}", {{"name", std::string(name)},
+                                                     {"value", QuotedValue(check.text)},
+                                                     {"problem", std::string(check.problem)}})};
+    }
+    return {check.value, {}};
+}
+
+TrackValue ReadMoreThanZero(std::string_view name, std::string_view text) {
+    TrackValue read = ReadTrackValue(name, text);
+    if (read.problem.empty() && !(read.value > 0)) {
+        read.problem =
+            Fill("{name} {value} is not more than 0",
+                 {{"name", std::string(name)}, {"value", QuotedValue(TrimBlanks(text))}});
+    }
+    return read;
+}
+
+std::string LengthText(double length, std::size_t unit) {
+    return Fill("{length} {unit}", {{"length", FixedText(length, 1)},
+                                    {"unit", std::string(kDistanceUnits[unit].name)}});
+}
+
+std::string LengthWithRulerWords(double length, std::size_t unit) {
+    const std::string words = IsWholeInches(unit) ? RulerWords(length, unit) : std::string();
+    if (words.empty()) {
+        return LengthText(length, unit);
+    }
+    return Fill("{length} ({words})", {{"length", LengthText(length, unit)}, {"words", words}});
+}
