@@ -129,7 +129,9 @@ bench:
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-# clang-tidy reads the build's compile commands and its generated Qt sources.
+# clang-tidy over every C++ folder (the build's compile commands with its
+# generated Qt sources, and the files only em++ or MinGW-w64 compile), ESLint
+# over the JavaScript. About 5 minutes on 2 cores.
 lint: build
 	@scripts/setup.sh lint
 	@scripts/lint.sh $(BUILD_DIR) $(JOBS)

@@ -35,7 +35,7 @@ bool IsOption(std::string_view argument) {
         return false;
     }
     const char second = argument[1];
-    return !((second >= '0' && second <= '9') || second == '.');
+    return (second < '0' || second > '9') && second != '.';
 }
 
 std::string NamesOf(const CommandOption& option) {
@@ -71,11 +71,11 @@ class CommandLine {
             } else if (argument == "--version") {
                 return Only(Action::Version);
             } else if (!ReadOption(argument)) {
-                return *error_;
+                return error_;
             }
         }
         if (!SettleValues()) {
-            return *error_;
+            return error_;
         }
         if (command_.tool != nullptr) {
             if (std::string problem = CheckToolRequest(request_); !problem.empty()) {
@@ -250,7 +250,7 @@ class CommandLine {
     std::size_t position_ = 0;
     Request request_;
     bool listFromFile_ = false;
-    std::optional<UsageError> error_;
+    UsageError error_;  // what Fail() last recorded
 };
 
 }  // namespace

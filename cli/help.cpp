@@ -134,7 +134,11 @@ std::string CommandHelp(const Command& command) {
     std::string text;
     for (const std::string& values : usages) {
         text.append(text.empty() ? "Usage: " : "       ")
-            .append(program + " [OPTIONS]" + (values.empty() ? "" : " ") + values + "\n");
+            .append(program)
+            .append(" [OPTIONS]")
+            .append(values.empty() ? "" : " ")
+            .append(values)
+            .append("\n");
     }
     if (command.readsLists) {
         text.append("       " + program + " [OPTIONS] - | --input FILE\n");

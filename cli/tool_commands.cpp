@@ -392,7 +392,7 @@ std::vector<std::string> QuestionSynopses(const Command& command) {
             }
         }
         const std::string values = Synopsis(ValuesRead(command, FormShown(command, question)));
-        synopses.push_back(asking + (asking.empty() || values.empty() ? "" : " ") + values);
+        synopses.push_back(asking.append(asking.empty() || values.empty() ? "" : " ").append(values));
     }
     return synopses;
 }

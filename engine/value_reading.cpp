@@ -81,10 +81,10 @@ ValueCheck CheckFraction(std::string_view text, std::size_t slash) {
                                                : beforeSlash.substr(numeratorStart);
     const Number numerator = ReadNumber(numeratorText, mixed ? Sign::Refused : Sign::Allowed);
     const Number denominator = ReadNumber(text.substr(slash + 1), Sign::Refused);
-    for (const Number* part : {&whole, &numerator, &denominator}) {
-        if (const std::string_view problem = ProblemOf(*part); !problem.empty()) {
-            return Refused(text, problem);
-        }
+    if (!whole.value || !numerator.value || !denominator.value) {
+        // The first part that is no number says why.
+        const Number& unread = !whole.value ? whole : !numerator.value ? numerator : denominator;
+        return Refused(text, ProblemOf(unread));
     }
     if (*denominator.value == 0) {
         return Refused(text, kZeroDenominator);

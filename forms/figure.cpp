@@ -4,11 +4,11 @@ double TextWidth(std::string_view text, double size) {
     // Advances of DejaVu Sans in em, rounded up; anything else as wide as "m".
     double em = 0;
     for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            em += 0.64;
-        } else if (c == '.' || c == ' ' || c == ':' || c == 'i' || c == 'l') {
+        const bool digit = c >= '0' && c <= '9';
+        const bool lower = c >= 'a' && c <= 'z';
+        if (c == '.' || c == ' ' || c == ':' || c == 'i' || c == 'l') {
             em += 0.32;
-        } else if (c >= 'a' && c <= 'z' && c != 'm' && c != 'w') {
+        } else if (digit || (lower && c != 'm' && c != 'w')) {
             em += 0.64;
         } else {
             em += 1.0;

@@ -72,7 +72,7 @@ std::vector<std::string_view> ExpectedLines(std::string_view list) {
 LineReader::Source PiecesOf(std::string_view list, std::size_t readSize) {
     return [list, readSize](char* into, std::size_t size) mutable {
         const std::size_t count = std::min({size, readSize, list.size()});
-        std::copy_n(list.data(), count, into);
+        list.copy(into, count);
         list.remove_prefix(count);
         return static_cast<long>(count);
     };

@@ -5,7 +5,7 @@
 #   test      build and run the test suites, which also check the installation
 #   bench     build and run the benchmarks
 #   package   build the Debian package and check it with lintian
-#   lint      run clang-tidy over the sources
+#   lint      run clang-tidy and ESLint over the sources
 #   fuzz      build and run the fuzz targets (clang, libFuzzer, the symbolizer)
 #   web       build the browser page with emscripten, check its core under node
 #             and serve it
@@ -40,7 +40,11 @@ bench_packages=(libbenchmark-dev time procps valgrind units)
 # dpkg-shlibdeps (dpkg-dev) finds the package's dependencies, CPack asks file
 # which of its files are programs.
 package_packages=(dpkg-dev file lintian)
-lint_packages=(clang-tidy)
+# clang-tidy 22 leaves the system's headers (Qt's above all) unread, which
+# makes it several times faster than Debian's default; the browser core's
+# bindings and the Windows files are read with em++'s and MinGW-w64's headers;
+# ESLint comes with the browser tests' npm packages.
+lint_packages=(clang-tidy-22 emscripten g++-mingw-w64-x86-64 nodejs)
 # libFuzzer comes with clang's runtime; llvm brings the symbolizer.
 fuzz_packages=(clang libclang-rt-dev llvm)
 # Debian's emscripten (its JavaScript tools and the WebAssembly checks run on
@@ -58,7 +62,7 @@ for purpose in "$@"; do
     test) packages+=("${test_packages[@]}" "${package_packages[@]}"); needs_locale=true; needs_npm_packages=true ;;
     bench) packages+=("${bench_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    lint) packages+=("${lint_packages[@]}") ;;
+    lint) packages+=("${lint_packages[@]}"); needs_npm_packages=true ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
     web) packages+=("${web_packages[@]}") ;;
     *) echo "scripts/setup.sh: unknown purpose '$purpose' (program, test, bench, package, lint, fuzz or web)" >&2; exit 2 ;;

@@ -8,12 +8,15 @@ namespace platform::desktop {
 namespace {
 
 // Predefined keys are 32-bit values sign-extended into a handle, as the
-// HKEY_LOCAL_MACHINE macro does.
+// HKEY_LOCAL_MACHINE macro does: an integer made a pointer on purpose.
 HKEY RootHandle(RegistryRoot root) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
 }
 
+// The interface carries a handle as an integer, so that it needs no windows.h.
 HKEY KeyHandle(RegistryKey key) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return reinterpret_cast<HKEY>(key);
 }
 

@@ -175,7 +175,7 @@ QString Converted(const QString& svg, const QString& file) {
         } else if (reader.isCharacters() && open) {
             text += reader.text();
         } else if (reader.isEndElement()) {
-            if (reader.name() == u"text") {
+            if (reader.name() == u"text" && open) {
                 const QPointF at(textAttributes.value("x").toDouble(),
                                  textAttributes.value("y").toDouble());
                 open->to = reader.characterOffset();

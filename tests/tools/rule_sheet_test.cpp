@@ -152,9 +152,11 @@ TEST_P(RuleSheetTest, NumbersNameTheirTicks) {
     ASSERT_GE(labels.size(), 1U);
     const bool inSmallParts = row.unitsPerMajor < 1;
     for (std::size_t k = 0; k < labels.size(); ++k) {
-        EXPECT_NEAR(labels[k]->x, rule.left + k * mmPerMajor, 1e-9);
-        const double count = inSmallParts ? k * row.unitsPerMajor * SmallPartsPerUnit(row.units)
-                                          : k * row.unitsPerMajor;
+        const auto place = static_cast<double>(k);
+        EXPECT_NEAR(labels[k]->x, rule.left + place * mmPerMajor, 1e-9);
+        const double count = inSmallParts
+                                 ? place * row.unitsPerMajor * SmallPartsPerUnit(row.units)
+                                 : place * row.unitsPerMajor;
         const std::string suffix =
             !inSmallParts || k == 0 ? "" : (row.units == RuleUnits::Feet ? " in" : " cm");
         EXPECT_EQ(labels[k]->text, NumberText(std::round(count)) + suffix);

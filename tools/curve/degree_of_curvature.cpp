@@ -60,8 +60,8 @@ ToolAnswer Refused(std::string problem) {
 
 }  // namespace
 
-ToolAnswer DegreesOfModelRadius(std::string_view typed, const ModelCurve& curve) {
-    const PositiveValue radius = ReadPositive(typed, kRadiusWords);
+ToolAnswer DegreesOfModelRadius(std::string_view typedRadius, const ModelCurve& curve) {
+    const PositiveValue radius = ReadPositive(typedRadius, kRadiusWords);
     if (!radius.problem.empty()) {
         return Refused(radius.problem);
     }
@@ -95,9 +95,9 @@ ToolAnswer DegreesOfModelRadius(std::string_view typed, const ModelCurve& curve)
     return {{std::move(line)}, {}, CurveFigure(sketch)};
 }
 
-ToolAnswer ModelRadiusOfDegrees(std::string_view typed, CurveDefinition definition,
+ToolAnswer ModelRadiusOfDegrees(std::string_view typedDegrees, CurveDefinition definition,
                                 const ModelCurve& curve) {
-    const PositiveValue degrees = ReadPositive(typed, kDegreesWords);
+    const PositiveValue degrees = ReadPositive(typedDegrees, kDegreesWords);
     if (!degrees.problem.empty()) {
         return Refused(degrees.problem);
     }

@@ -24,12 +24,12 @@ struct ModelCurve {
 // definitions, each to 0.1: "159.7 ft full size: 36.5 degrees (chord),
 // 35.9 degrees (arc)"; a radius under 50 ft has no degree by the chord. The
 // figure draws the 100 ft chord, or the 100 ft arc where no chord fits.
-ToolAnswer DegreesOfModelRadius(std::string_view radius, const ModelCurve& curve);
+ToolAnswer DegreesOfModelRadius(std::string_view typedRadius, const ModelCurve& curve);
 
 // The model radius of degrees as typed, by the definition, with its full-size
 // radius: "79.0 in (573.7 ft full size)". By the chord, D is at most 180: a
 // 100 ft chord spans at most half a circle.
-ToolAnswer ModelRadiusOfDegrees(std::string_view degrees, CurveDefinition definition,
+ToolAnswer ModelRadiusOfDegrees(std::string_view typedDegrees, CurveDefinition definition,
                                 const ModelCurve& curve);
 
 }  // namespace curve

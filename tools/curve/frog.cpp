@@ -40,8 +40,8 @@ DegreesAndMinutes ToMinutes(double degrees) {
 
 }  // namespace
 
-ToolAnswer FrogAngleOfNumber(std::string_view typed) {
-    const PositiveValue number = ReadPositive(typed, kNumberWords);
+ToolAnswer FrogAngleOfNumber(std::string_view typedNumber) {
+    const PositiveValue number = ReadPositive(typedNumber, kNumberWords);
     if (!number.problem.empty()) {
         return Refused(number.problem);
     }
@@ -62,8 +62,8 @@ ToolAnswer FrogAngleOfNumber(std::string_view typed) {
     return {{std::move(line)}, {}, FrogFigure(number.value, degrees)};
 }
 
-ToolAnswer FrogNumberOfAngle(std::string_view typed) {
-    const PositiveValue angle = ReadPositive(typed, kAngleWords);
+ToolAnswer FrogNumberOfAngle(std::string_view typedAngle) {
+    const PositiveValue angle = ReadPositive(typedAngle, kAngleWords);
     if (!angle.problem.empty()) {
         return Refused(angle.problem);
     }

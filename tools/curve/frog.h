@@ -13,10 +13,10 @@ namespace curve {
 
 // The angle of a frog number as typed, in degrees to 0.01 and in whole
 // degrees and minutes: "9.53 degrees (9 degrees 32 minutes)".
-ToolAnswer FrogAngleOfNumber(std::string_view number);
+ToolAnswer FrogAngleOfNumber(std::string_view typedNumber);
 
 // The frog number of an angle in degrees as typed, to 0.01: "#4.76". The
 // angle is less than 180 degrees.
-ToolAnswer FrogNumberOfAngle(std::string_view angle);
+ToolAnswer FrogNumberOfAngle(std::string_view typedAngle);
 
 }  // namespace curve

@@ -22,7 +22,8 @@ DecoderAnswer AddressCvs(std::string_view address) {
     if (!read.problem.empty()) {
         return {{}, read.problem};
     }
-    const std::string high = NumberText(kLongAddressMark + read.value / kCv18Values);
+    const int cv17 = kLongAddressMark + read.value / kCv18Values;
+    const std::string high = NumberText(cv17);
     const std::string low = NumberText(read.value % kCv18Values);
     if (read.value > kHighestShortAddress) {
         return {Fill("CV17 = {high}, CV18 = {low}", {{"high", high}, {"low", low}}), {}};

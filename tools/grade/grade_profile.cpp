@@ -50,7 +50,10 @@ std::string TitleOf(const ClimbAnswer& climb) {
     if (climb.rise == 0) {
         return "Profile of level track";
     }
-    const std::string grade = SlopeText({std::fabs(climb.grade.rise), climb.grade.run}).value();
+    // The grade without its sign, which the words say; an answered climb's
+    // grade always has its text.
+    const std::string grade =
+        SlopeText({std::fabs(climb.grade.rise), climb.grade.run}).value_or(std::string());
     return Fill(
         climb.rise > 0 ? "Profile of a climb of {grade}" : "Profile of a descent of {grade}",
         {{"grade", grade}});

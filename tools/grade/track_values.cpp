@@ -25,7 +25,8 @@ bool IsWholeInches(std::size_t unit) {
 // blank they leave after a count of feet.
 std::string RulerWords(double length, std::size_t unit) {
     const double inches =
-        length * static_cast<double>(kDistanceUnits[unit].micrometres / kMicrometresPerInch);
+        length * static_cast<double>(kDistanceUnits[unit].micrometres) /
+        static_cast<double>(kMicrometresPerInch);
     std::string words = DescribeScaledLength(inches, kFeetAndInches, ChooseFullLengthWords);
     words.erase(words.find_last_not_of(' ') + 1);
     return words;

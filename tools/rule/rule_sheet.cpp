@@ -75,7 +75,8 @@ PaperSize SizeOf(const RuleOptions& options) {
 // or in small parts when the numbered ticks lie closer than a foot or metre.
 std::string LabelAt(std::int64_t parts, std::int64_t partsPerMajor, const UnitSteps& unit) {
     if (partsPerMajor % unit.perUnit == 0) {
-        return NumberText(static_cast<double>(parts / unit.perUnit));
+        const std::int64_t units = parts / unit.perUnit;
+        return NumberText(static_cast<double>(units));
     }
     return NumberText(static_cast<double>(parts)) + std::string(parts == 0 ? "" : unit.small);
 }
@@ -117,7 +118,8 @@ class RuleLayout {
             }
         }
         sheet.rules.push_back({left, top, left + Mm(partsLong_),
-                               static_cast<double>(steps[major_]) / unit_.perUnit, kMajorTick});
+                               static_cast<double>(steps[major_]) / static_cast<double>(unit_.perUnit),
+                               kMajorTick});
     }
 
   private:
@@ -203,8 +205,9 @@ RuleSheet LayOutRuleSheet(const RuleOptions& options) {
     const double left = kMargin + kLabelSize;
     const double right = paper.width - kMargin - kBarColumn - kLabelSize * 2;
     const RuleLayout layout(options, right - left);
-    for (double top = kRulesTop; top + kRuleHeight <= paper.height - kMargin; top += kRuleSpacing) {
-        layout.Draw(left, top, sheet);
+    // As many rules as the paper holds, one under another.
+    for (int row = 0; kRulesTop + row * kRuleSpacing + kRuleHeight <= paper.height - kMargin; ++row) {
+        layout.Draw(left, kRulesTop + row * kRuleSpacing, sheet);
     }
     return sheet;
 }

@@ -28,7 +28,9 @@ Factor FactorOf(const DistanceUnit& distance, SpeedUnit speed) {
     const std::int64_t numerator = distance.micrometres * kSecondsPerHour;
     const std::int64_t denominator = EntryOf(speed).micrometresPerHour;
     const std::int64_t common = std::gcd(numerator, denominator);
-    return {static_cast<double>(numerator / common), static_cast<double>(denominator / common)};
+    const std::int64_t reducedNumerator = numerator / common;
+    const std::int64_t reducedDenominator = denominator / common;
+    return {static_cast<double>(reducedNumerator), static_cast<double>(reducedDenominator)};
 }
 
 // A value that must be more than 0, read by the strict reader.

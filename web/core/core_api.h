@@ -24,12 +24,12 @@ struct Catalogue {
 const Catalogue& CatalogueCall();
 
 // The captions of the page (its tab number) that follow the choices
-// {"Array": Index}; none for a page or choices it lacks.
-std::vector<CaptionFacts> CaptionsCall(int page, const FlatObject& choices);
+// `chosen`, {"Array": Index}; none for a page or choices it lacks.
+std::vector<CaptionFacts> CaptionsCall(int page, const FlatObject& chosen);
 
-// Convert on the page with the choices {"Array": Index} and the typed texts
+// Convert on the page with the choices `chosen`, {"Array": Index}, and the typed texts
 // {"Control": "text"} (see PageConversion).
-PageConversion ConvertCall(int page, const FlatObject& choices, const FlatObject& texts);
+PageConversion ConvertCall(int page, const FlatObject& chosen, const FlatObject& texts);
 
 // What a scale typed in a tool's scale box is, or why it names none.
 std::string ScaleMeaningCall(std::string_view typed);
@@ -49,9 +49,9 @@ struct ToolReply {
     std::optional<FigureShown> figure;
 };
 
-// The tool's answer to the question asked (its Index), the texts of its
+// The answer of the tool `name` to the question asked (its Index), the texts of its
 // fields and the Indexes chosen, by control.
-ToolReply AnswerCall(std::string_view tool, long long question, const FlatObject& texts,
+ToolReply AnswerCall(std::string_view name, long long question, const FlatObject& texts,
                      const FlatObject& choices);
 
 // The tool's figure for the same as a PDF document's bytes; empty when the

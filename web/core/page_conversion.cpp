@@ -105,6 +105,7 @@ PageConversion ConvertOnPage(const PageDescriptor& descriptor, const Globals& ch
         return conversion;
     }
     std::vector<std::string> given;
+    given.reserve(valueBoxes.size());
     for (const std::size_t i : valueBoxes) {
         given.push_back(handed[i]);
     }

@@ -29,5 +29,5 @@ struct PageConversion {
 
 // `texts` ({"Control": "typed text"}) holds the page's boxes, its custom ratio
 // boxes and its list's selected entry; one left out is empty.
-PageConversion ConvertOnPage(const PageDescriptor& page, const Globals& choices,
+PageConversion ConvertOnPage(const PageDescriptor& descriptor, const Globals& choices,
                              const FlatObject& texts);

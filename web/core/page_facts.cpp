@@ -161,6 +161,7 @@ PageFacts FactsOf(const PageDescriptor& page, int tab) {
 std::vector<PageFacts> PagesFacts() {
     std::vector<PageFacts> pages;
     const auto descriptors = ConverterPages();
+    pages.reserve(descriptors.size());
     for (std::size_t tab = 0; tab < descriptors.size(); ++tab) {
         pages.push_back(FactsOf(*descriptors[tab], static_cast<int>(tab)));
     }

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Readings, SplashWaitLengthTest, ::testing::ValuesIn(kWa
                          [](const auto& info) { return info.param.name; });
 
 TEST(SplashWaitLength, StaysBetween1_8And2_8SecondsAllDayLong) {
-    for (double reading = 0; reading < 86400; reading += 0.1) {
+    for (int tenths = 0; tenths < 864'000; ++tenths) {
+        const double reading = tenths / 10.0;
         const double length = SplashWaitLength(reading).count();
         ASSERT_GE(length, 1.8 - 1e-9) << "reading " << reading;
         ASSERT_LE(length, 2.8 + 1e-9) << "reading " << reading;
