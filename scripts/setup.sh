@@ -14,9 +14,11 @@
 # Fast when everything is already there: it only asks dpkg.
 set -euo pipefail
 
-# cairo writes the scale rule's PDF, without Qt, for the command line too.
+# cairo writes the scale rule's PDF, without Qt, for the command line too;
+# gettext's msgfmt compiles the catalogues of po/ into the program, and Qt's
+# own translations speak for its dialogs.
 program_packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config gettext qt6-translations-l10n
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcairo2-dev
   fonts-dejavu-core fonts-liberation
 )
