@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 keywords=(--keyword=N_ --keyword=Translate --keyword=TranslateInContext:1c,2
           --keyword=TranslatePlural:1,2)
 template=po/drubin.pot
-common=(--from-code=UTF-8 --add-comments=Translators: --sort-by-file --package-name=drubin-converter
+common=(--from-code=UTF-8 --add-comments=Translators: --sort-by-file --add-location=file --package-name=drubin-converter
         --msgid-bugs-address=support@zorbels.example --force-po)
 
 git ls-files 'engine/*.cpp' 'engine/*.h' 'forms/*' 'pages/*' 'platform/*' 'main_window/*' 'shell/*' \
