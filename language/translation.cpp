@@ -63,3 +63,12 @@ std::string WithDecimalMark(std::string number) {
     std::replace(number.begin(), number.end(), '.', DecimalMark());
     return number;
 }
+
+std::string ReadDecimalMark(std::string_view typed) {
+    std::string text(typed);
+    const char mark = DecimalMark();
+    if (mark != '.' && text.find('.') == std::string::npos) {
+        std::replace(text.begin(), text.end(), mark, '.');
+    }
+    return text;
+}

@@ -37,3 +37,11 @@ char DecimalMark();
 // A number as the program writes it (see engine/number_text.h) with the
 // current language's decimal mark.
 std::string WithDecimalMark(std::string number);
+
+// A value as a reader of the current language types it into the window or the
+// browser, made readable to the engine, which knows only the point: where the
+// language's mark is a comma and the text has no point, each comma becomes a
+// point ("2,5" is two and a half in German; "2.5" still is). Any other text
+// stays as typed. The command line reads values the same in every language
+// and does not call this.
+std::string ReadDecimalMark(std::string_view typed);

@@ -13,6 +13,7 @@ TEST(Translation, EnglishIsTheSourceText) {
     EXPECT_EQ(TranslatePlural("{count} inch", "{count} inches", 0), "{count} inches");
     EXPECT_EQ(DecimalMark(), '.');
     EXPECT_EQ(WithDecimalMark("99.06"), "99.06");
+    EXPECT_EQ(ReadDecimalMark("2,5"), "2,5") << "a comma means no decimal in English";
 }
 
 TEST(Translation, GermanWritesADecimalComma) {
@@ -21,6 +22,17 @@ TEST(Translation, GermanWritesADecimalComma) {
     EXPECT_EQ(DecimalMark(), ',');
     EXPECT_EQ(WithDecimalMark("99.06"), "99,06");
     EXPECT_EQ(Translate("a text no catalogue has"), "a text no catalogue has");
+}
+
+TEST(Translation, GermanReadsATypedDecimalComma) {
+    const LanguageGuard german("de");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"2,5", "2.5"}, {"2.5", "2.5"}, {"-0,125", "-0.125"}, {"3 1/2", "3 1/2"},
+        {"1.234,5", "1.234,5"}, {"", ""},
+    };
+    for (const auto& [typed, read] : cases) {
+        EXPECT_EQ(ReadDecimalMark(typed), read) << typed;
+    }
 }
 
 TEST(Translation, ALanguageTheProgramDoesNotSpeakIsEnglish) {
