@@ -1,12 +1,13 @@
 #include "tools/grade/grade.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
-#include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/wording.h"
-#include "tools/grade/track_values.h"
+#include "tools/grade/ruler_words.h"
+#include "tools/shared/track_values.h"
 
 namespace {
 
@@ -45,27 +46,6 @@ ClimbAnswer Climbing(Slope grade, double rise, double run, std::size_t unit,
 }
 
 }  // namespace
-
-double PercentOf(const Slope& slope) {
-    return slope.rise * 100 / slope.run;
-}
-
-std::optional<std::string> SlopeText(const Slope& slope) {
-    const double percent = PercentOf(slope);
-    if (!std::isfinite(percent)) {
-        return std::nullopt;
-    }
-    if (slope.rise == 0) {
-        return Fill("{percent} % (level)", {{"percent", FixedText(0, 2)}});
-    }
-    const double oneIn = slope.run / std::fabs(slope.rise);
-    if (!std::isfinite(oneIn)) {
-        return std::nullopt;
-    }
-    // A fall keeps its sign even where its per cent rounds to 0.00.
-    return Fill(slope.rise < 0 ? "-{percent} % (1 in {run})" : "{percent} % (1 in {run})",
-                {{"percent", FixedText(std::fabs(percent), 2)}, {"run", FixedText(oneIn, 1)}});
-}
 
 ClimbAnswer GradeOfClimb(std::string_view rise, std::string_view run, std::size_t unit) {
     const TrackValue risen = ReadTrackValue("rise", rise);

@@ -7,7 +7,7 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
-#include "tools/grade/track_values.h"
+#include "tools/shared/track_values.h"
 
 namespace {
 

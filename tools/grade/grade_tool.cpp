@@ -5,7 +5,7 @@
 #include "forms/tool_description.h"
 #include "tools/grade/grade.h"
 #include "tools/grade/grade_profile.h"
-#include "tools/grade/length_units.h"
+#include "tools/shared/length_unit_options.h"
 
 // Grade: the grade of a rise over a run, the run a rise needs at a grade, or
 // the rise a run gives at one, with the climb drawn as a profile.
@@ -34,7 +34,7 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    kLengthUnitChoice,
+    kTrackLengthUnitChoice,
     ToolChoice{.control = "optGradeForm", .legend = "Grade as", .captions = kGradeCaptions},
 };
 

@@ -4,9 +4,9 @@
 
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
-#include "tools/grade/length_units.h"
 #include "tools/helix/helix.h"
 #include "tools/helix/helix_side_view.h"
+#include "tools/shared/length_unit_options.h"
 
 // Helix: the grades of a helix with and without curve compensation, the
 // turns and track for a total rise, or the smallest radius for a grade, for
@@ -62,7 +62,7 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    kLengthUnitChoice,
+    kTrackLengthUnitChoice,
     ToolChoice{.control = "optRiseGiven", .legend = "Rise per turn", .captions = kRiseCaptions},
 };
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 // What the track tools (grade, helix) read and write alike: values typed in
-// their fields, refused by name, and lengths in one of kDistanceUnits (see
-// tools/speed/scale_speed.h), the unit the user typed them in.
+// their fields, refused by name, and lengths in one of kLengthUnits (see
+// engine/length_units.h), the unit the user typed them in.
 
 // A value read by the engine's strict reader, or why it is refused: a
 // sentence that names the value, "run \"0\" is not more than 0".
@@ -23,7 +23,3 @@ TrackValue ReadMoreThanZero(std::string_view name, std::string_view text);
 
 // A length to one decimal in its unit: "612.6 in".
 std::string LengthText(double length, std::size_t unit);
-
-// As LengthText, with the ruler's words beside a length in inches or feet:
-// "120.0 in (10 feet)"; a length too short for them goes without.
-std::string LengthWithRulerWords(double length, std::size_t unit);
