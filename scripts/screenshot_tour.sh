@@ -153,6 +153,44 @@ sleep 0.3
 photograph "$tool" scale-rule
 keys Escape
 
+# The grade of 4 inches over 200 inches: the rise box has the keyboard, Tab
+# leads to the run.
+open_tool g '^Grade$'
+typed 4 && keys Tab && typed 200 && keys Return
+sleep 0.3
+photograph "$tool" grade
+keys Escape
+
+# The grades of an HO helix of radius 30 inches rising 4 inches a turn: the
+# scale box has the keyboard, Tab leads to the radius and the rise per turn.
+open_tool h '^Helix$'
+keys Tab && typed 30 && keys Tab && typed 4 && keys Return
+sleep 0.3
+photograph "$tool" helix
+keys Escape
+
+# The degrees of curvature of a 22 inch radius in HO: the radius box has the
+# keyboard.
+open_tool c '^Curves and Turnouts$'
+typed 22 && keys Return
+sleep 0.3
+photograph "$tool" curves-and-turnouts
+keys Escape
+
+# The CVs of the long address 1234: the address box has the keyboard.
+open_tool d '^Decoder CVs$'
+typed 1234 && keys Return
+sleep 0.3
+photograph "$tool" decoder-cvs
+keys Escape
+
+# The weight of an HO car 6 inches long: the length box has the keyboard.
+open_tool w '^Car Weight$'
+typed 6 && keys Return
+sleep 0.3
+photograph "$tool" car-weight
+keys Escape
+
 main_takes_keyboard
 
 exit_by_file_menu "$program_pid" || fail "Alt+F did not open the File menu"
