@@ -35,7 +35,8 @@ typed() { xdo type --delay 40 "$1"; }
 settle() { sleep 0.4; }
 
 xvfb_start "$work" || fail "no X server"
-"$program" >"$work/program.log" 2>&1 &
+# The tour is the English program, whatever the desktop speaks.
+LC_ALL=C.UTF-8 LANGUAGE= "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 title='^Drubin Converter$'

@@ -29,7 +29,8 @@ const shots = [
 
 await mkdir(pictures, { recursive: true });
 const server = await serve(site);
-const { browser, close } = await launchBrowser();
+// The pictures are of the English page, whatever this machine's browser speaks.
+const { browser, close } = await launchBrowser({ languages: 'en-US,en' });
 try {
   const page = (await browser.pages())[0];
   for (const shot of shots) {
