@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scale_tables.h"
+#include "language/translation.h"
 #include "pages/wiring/page_texts.h"
 #include "platform/label_caption.h"
 #include "platform/qt_text.h"
@@ -37,7 +38,8 @@ void ConnectOptions(platform::Window& form1, Globals& state, const OptionBinding
                      inputBox](int index) {
         state.*field = static_cast<Choice>(index);
         for (const auto& [label, rule] : captions) {
-            platform::SetLabelCaption(label, platform::ToQString(rule->captionFor(state.*field)));
+            platform::SetLabelCaption(
+                label, platform::ToQString(Translate(rule->captionFor(state.*field))));
         }
         if (clearedResult) {
             clearedResult->clear();
