@@ -39,11 +39,12 @@ std::string FractionListInShort() {
     constexpr std::size_t kLast = 2;
     std::string list;
     for (std::size_t i = 0; i < kFirst; ++i) {
-        list.append(i == 0 ? "" : ", ").append(kListEntries[i]);
+        list.append(i == 0 ? "" : ", ").append(Translate(kListEntries[i]));
     }
     list.append(" ...");
     for (std::size_t i = kListEntries.size() - kLast; i < kListEntries.size(); ++i) {
-        list.append(i == kListEntries.size() - kLast ? " " : ", ").append(kListEntries[i]);
+        list.append(i == kListEntries.size() - kLast ? " " : ", ")
+            .append(Translate(kListEntries[i]));
     }
     return list;
 }

@@ -4,14 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "language/translation.h"
+
 // The fractions of an inch that the program writes and lists: k/32 in lowest
 // terms. The rounding ladders and the fraction list of the second page share
 // them.
 
 inline constexpr int kThirtySecondsPerInch = 32;
 
-// The fraction list's entry for no fraction at all, and its place in the list.
-inline constexpr std::string_view kNoFractionEntry = "(none)";
+// The fraction list's entry for no fraction at all, and its place in the
+// list; a catalogue's text, which a list Translates where it shows it.
+inline constexpr std::string_view kNoFractionEntry = N_("(none)");
 inline constexpr int kNoFractionListIndex = 0;
 
 // The text of k/32 of an inch in lowest terms, for k from 1 to 31:
@@ -22,6 +25,7 @@ std::string_view ThirtySecondsText(int k);
 // The fraction list's entries in order: "(none)", then "1/32" .. "31/32".
 std::span<const std::string_view> FractionListEntries();
 
-// The list in short, as messages and help name it: its first four entries
-// and its last two, "(none), 1/32, 1/16, 3/32 ... 15/16, 31/32".
+// The list in short, as messages and help name it, in the current language:
+// its first four entries and its last two, "(none), 1/32, 1/16, 3/32 ...
+// 15/16, 31/32".
 std::string FractionListInShort();

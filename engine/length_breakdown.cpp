@@ -87,6 +87,22 @@ LengthBreakdown RoundToThirtySeconds(LengthBreakdown length) {
     return length;
 }
 
+LengthBreakdown CarryWholeUnits(LengthBreakdown length) {
+    if (length.Millimeters == kMillimetersPerCentimeter) {
+        length.Millimeters = 0;
+        length.WholeCentimeters += 1;
+    }
+    if (length.WholeCentimeters == kCentimetersPerMeter) {
+        length.WholeCentimeters = 0;
+        length.WholeMeters += 1;
+    }
+    if (length.WholeFeet == kFeetPerMile) {
+        length.WholeFeet = 0;
+        length.WholeMiles += 1;
+    }
+    return length;
+}
+
 LengthBreakdown RegroupForOutput(LengthBreakdown length, Choice grouping) {
     for (const Regrouping& regrouping : kRegroupings) {
         if (regrouping.grouping == grouping) {

@@ -28,6 +28,12 @@ LengthBreakdown BreakDownLength(double TotalInches);
 // inch into WholeInches and twelve inches into WholeFeet.
 LengthBreakdown RoundToThirtySeconds(LengthBreakdown length);
 
+// Carries ten millimetres into a centimetre, a hundred centimetres into a
+// metre and a mile of feet into a mile, which RoundToThirtySeconds and the
+// millimetres' rounding can leave: the English results keep them ("13
+// centimeters 10 millimeters"), a translated one does not.
+LengthBreakdown CarryWholeUnits(LengthBreakdown length);
+
 // Folds the larger units into the smaller ones by the output grouping
 // (OutUnitsChoice): 1 miles into feet, 2 miles and feet into inches, 4 metres
 // into centimetres, 5 metres and centimetres into millimetres; 0, 3 and any

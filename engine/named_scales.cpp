@@ -6,6 +6,8 @@
 #include "engine/number_text.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -27,21 +29,21 @@ constexpr std::string_view kGarden = "G";
 constexpr std::array kTable{
     NamedScale{"Z", PageRatio("Z"), kNem, {}},
     NamedScale{"N", PageRatio("N"), "NEM 010, NMRA S-1.2", {}},
-    NamedScale{"N-UK", 148, "British N, 2.06 mm to the foot", {}},
-    NamedScale{"N-JP", 150, "Japanese N", {}},
+    NamedScale{"N-UK", 148, N_("British N, 2.06 mm to the foot"), {}},
+    NamedScale{"N-JP", 150, N_("Japanese N"), {}},
     NamedScale{"TT", 120, kNem, {}},
     NamedScale{"HO", PageRatio("HO"), kNmra, {}},
     NamedScale{"H0", 87, kNem, {}},
-    NamedScale{"OO", PageRatio("OO"), "British OO, 4 mm to the foot", {}},
+    NamedScale{"OO", PageRatio("OO"), N_("British OO, 4 mm to the foot"), {}},
     NamedScale{"S", PageRatio("S"), kNmra, {}},
     NamedScale{"O", PageRatio("O"), kNmra, {}},
-    NamedScale{"O-UK", 43.5, "British O, 7 mm to the foot", {}},
+    NamedScale{"O-UK", 43.5, N_("British O, 7 mm to the foot"), {}},
     NamedScale{"O-EU", 45, kNem, {}},
     NamedScale{"Gauge-1", PageRatio("1:32"), kNem, {}},
-    NamedScale{"G-20.3", PageRatio("1:20.3"), "NMRA S-1.2, Fn3 on 45 mm track", kGarden},
-    NamedScale{"G-22.5", PageRatio("1:22.5"), "NEM 010, IIm on 45 mm track", kGarden},
-    NamedScale{"G-24", PageRatio("1:24"), "half an inch to the foot", kGarden},
-    NamedScale{"G-29", PageRatio("1:29"), "makers' practice, standard gauge on 45 mm track",
+    NamedScale{"G-20.3", PageRatio("1:20.3"), N_("NMRA S-1.2, Fn3 on 45 mm track"), kGarden},
+    NamedScale{"G-22.5", PageRatio("1:22.5"), N_("NEM 010, IIm on 45 mm track"), kGarden},
+    NamedScale{"G-24", PageRatio("1:24"), N_("half an inch to the foot"), kGarden},
+    NamedScale{"G-29", PageRatio("1:29"), N_("makers' practice, standard gauge on 45 mm track"),
                kGarden},
 };
 
@@ -86,7 +88,7 @@ ValueCheck CheckRatio(std::string_view text) {
     const std::string_view ratio =
         text.starts_with(kRatioPrefix) ? text.substr(kRatioPrefix.size()) : text;
     const ValueCheck check = CheckCustomRatio(ratio);
-    return TrimBlanks(ratio) == ratio ? check : ValueCheck{ratio, "has blanks", 0};
+    return TrimBlanks(ratio) == ratio ? check : ValueCheck{ratio, Translate("has blanks"), 0};
 }
 
 }  // namespace
@@ -102,14 +104,20 @@ ScaleNameReading ReadScaleName(std::string_view text) {
         }
     }
     if (const std::string choices = ChoicesOfFamily(text); !choices.empty()) {
-        return {0, {}, "a name of several scales; name one of " + choices};
+        return {0,
+                {},
+                Fill(Translate("a name of several scales; name one of {choices}"),
+                     {{"choices", choices}})};
     }
     const ValueCheck ratio = CheckRatio(text);
     if (ratio.problem == CustomRatioOutOfRange()) {
         return {0, {}, std::string(CustomRatioOutOfRange())};
     }
     if (!ratio.problem.empty()) {
-        return {0, {}, "name one of " + ScaleNamesList() + ", or give a ratio 1:R"};
+        return {0,
+                {},
+                Fill(Translate("name one of {names}, or give a ratio 1:R"),
+                     {{"names", ScaleNamesList()}})};
     }
     return {ratio.value, {}, {}};
 }
@@ -128,7 +136,8 @@ std::string ScaleNamesList() {
 
 std::string ScaleMeaning(const ScaleNameReading& scale, std::string_view typed) {
     if (!scale.problem.empty()) {
-        return "scale \"" + std::string(typed) + "\": " + scale.problem;
+        return Fill(Translate("scale \"{typed}\": {problem}"),
+                    {{"typed", std::string(typed)}, {"problem", scale.problem}});
     }
     if (scale.name.empty()) {
         return RatioText(scale.ratio);
@@ -137,9 +146,12 @@ std::string ScaleMeaning(const ScaleNameReading& scale, std::string_view typed) 
     const auto row = std::find_if(scales.begin(), scales.end(), [&scale](const NamedScale& named) {
         return named.name == scale.name;
     });
-    std::string meaning = std::string(scale.name) + " is " + RatioText(scale.ratio);
-    if (row != scales.end() && !row->standard.empty()) {
-        meaning.append(", ").append(row->standard);
+    if (row == scales.end() || row->standard.empty()) {
+        return Fill(Translate("{scale} is {ratio}"),
+                    {{"scale", std::string(scale.name)}, {"ratio", RatioText(scale.ratio)}});
     }
-    return meaning;
+    return Fill(Translate("{scale} is {ratio}, {standard}"),
+                {{"scale", std::string(scale.name)},
+                 {"ratio", RatioText(scale.ratio)},
+                 {"standard", std::string(Translate(row->standard))}});
 }

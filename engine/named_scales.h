@@ -12,7 +12,7 @@
 struct NamedScale {
     std::string_view name;      // "HO", "N-UK", "G-22.5"
     double ratio;               // R of the ratio 1:R
-    std::string_view standard;  // what fixes the ratio: "NMRA S-1.2", "NEM 010"
+    std::string_view standard;  // what fixes the ratio: "NMRA S-1.2", "NEM 010"; Translate it
     std::string_view family;    // the bare name shared with other ratios ("G"), or empty
 };
 
@@ -25,7 +25,7 @@ std::span<const NamedScale> NamedScales();
 struct ScaleNameReading {
     double ratio = 0;       // R; 0 when the text names no scale
     std::string_view name;  // the name as the table writes it; empty for a ratio
-    std::string problem;    // why the text names no scale; empty when it does
+    std::string problem;    // why it names none, in the current language; empty when it does
 };
 
 ScaleNameReading ReadScaleName(std::string_view text);
@@ -37,7 +37,7 @@ std::string RatioText(double ratio);
 inline constexpr std::string_view kFirstScaleChoice = "HO";
 
 // What the scale a user typed is ("HO is 1:87.1, NMRA S-1.2", "1:100"), or
-// why it names none ("scale \"G\": ...").
+// why it names none ("scale \"G\": ..."), in the current language.
 std::string ScaleMeaning(const ScaleNameReading& scale, std::string_view typed);
 
 // The names, for help texts: "Z, N, N-UK, ..., G-29".

@@ -1,5 +1,5 @@
 #include "engine/problems.h"
 
 std::string ResultBeyondTheRange() {
-    return "the result " + std::string(kBeyondTheRange);
+    return std::string(Translate("the result lies beyond the range of numbers"));
 }

@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "engine/units.h"
+#include "language/translation.h"
 
 // The fixed tables behind the scale pages. The Index of every scale option
 // array, input-unit array and output-grouping array is the position here.
+// The scales' captions and families are names, the same in every language;
+// the units' and groupings' captions are the catalogue's texts.
 
 struct ScaleEntry {
     double ratio;              // R of the ratio 1:R
@@ -50,15 +53,16 @@ struct InputUnitEntry {
 };
 
 inline constexpr std::array<InputUnitEntry, 6> kInputUnits{{
-    {kInchesPerMile, "miles"},
-    {kInchesPerFoot, "feet"},
-    {1, "inches"},
-    {kInchesPerMeter, "meters"},
-    {kInchesPerCentimeter, "cm"},
-    {kInchesPerMillimeter, "mm"},
+    {kInchesPerMile, N_("miles")},
+    {kInchesPerFoot, N_("feet")},
+    {1, N_("inches")},
+    {kInchesPerMeter, N_("meters")},
+    {kInchesPerCentimeter, N_("cm")},
+    {kInchesPerMillimeter, N_("mm")},
 }};
 
 // Output groupings: below kFirstMetricGrouping the result is imperial.
 inline constexpr std::array<std::string_view, 6> kOutputGroupings{
-    "miles/feet/inches", "feet/inches", "inches", "meters/cm/mm", "cm/mm", "mm"};
+    N_("miles/feet/inches"), N_("feet/inches"), N_("inches"),
+    N_("meters/cm/mm"),      N_("cm/mm"),       N_("mm")};
 inline constexpr int kFirstMetricGrouping = 3;

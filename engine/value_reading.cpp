@@ -6,15 +6,20 @@
 #include <string>
 
 #include "engine/fraction_texts.h"
+#include "engine/kept_text.h"
 #include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/scale_tables.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
-constexpr std::string_view kEmpty = "is empty";
-constexpr std::string_view kNotANumber = "is not a number, a fraction or a mixed number";
-constexpr std::string_view kZeroDenominator = "has a denominator of 0";
+// Translators: the problems of a value follow the value, as in
+// "\"abc\" is not a number, a fraction or a mixed number".
+constexpr std::string_view kEmpty = N_("is empty");
+constexpr std::string_view kNotANumber = N_("is not a number, a fraction or a mixed number");
+constexpr std::string_view kZeroDenominator = N_("has a denominator of 0");
 
 enum class Sign { Allowed, Refused };
 
@@ -50,6 +55,7 @@ Number ReadNumber(std::string_view text, Sign sign) {
     return {std::nullopt, StrictNumber(zeroed).has_value()};
 }
 
+// `problem` in the current language.
 ValueCheck Refused(std::string_view text, std::string_view problem) {
     return {text, problem};
 }
@@ -63,7 +69,7 @@ std::string_view ProblemOf(const Number& number) {
     if (number.value) {
         return {};
     }
-    return number.tooLarge ? kBeyondTheRange : kNotANumber;
+    return Translate(number.tooLarge ? kBeyondTheRange : kNotANumber);
 }
 
 // "N/D", or "W N/D" with the whole part W: the window reads it as W plus N/D,
@@ -87,13 +93,13 @@ ValueCheck CheckFraction(std::string_view text, std::size_t slash) {
         return Refused(text, ProblemOf(unread));
     }
     if (*denominator.value == 0) {
-        return Refused(text, kZeroDenominator);
+        return Refused(text, Translate(kZeroDenominator));
     }
     const double fraction = *numerator.value / *denominator.value;
     const double sum =
         std::signbit(*whole.value) ? *whole.value - fraction : *whole.value + fraction;
     if (!std::isfinite(fraction) || !std::isfinite(sum)) {
-        return Refused(text, kBeyondTheRange);
+        return Refused(text, Translate(kBeyondTheRange));
     }
     return Accepted(text, sum);
 }
@@ -113,7 +119,7 @@ std::string_view TrimBlanks(std::string_view text) {
 ValueCheck CheckNumber(std::string_view value) {
     const std::string_view text = TrimBlanks(value);
     if (text.empty()) {
-        return Refused(text, kEmpty);
+        return Refused(text, Translate(kEmpty));
     }
     if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
         return CheckFraction(text, slash);
@@ -124,7 +130,7 @@ ValueCheck CheckNumber(std::string_view value) {
 ValueCheck CheckPlainNumber(std::string_view value) {
     const std::string_view text = TrimBlanks(value);
     if (text.empty()) {
-        return Refused(text, kEmpty);
+        return Refused(text, Translate(kEmpty));
     }
     const Number number = ReadNumber(text, Sign::Allowed);
     if (!number.value) {
@@ -134,12 +140,14 @@ ValueCheck CheckPlainNumber(std::string_view value) {
 }
 
 std::string CustomRatioRange() {
-    return NumberText(kSmallestCustomRatio) + " to " + NumberText(kLargestCustomRatio);
+    return Fill(Translate("{smallest} to {largest}"),
+                {{"smallest", WithDecimalMark(NumberText(kSmallestCustomRatio))},
+                 {"largest", WithDecimalMark(NumberText(kLargestCustomRatio))}});
 }
 
 std::string_view CustomRatioOutOfRange() {
-    static const std::string problem = "a custom ratio 1:R needs R from " + CustomRatioRange();
-    return problem;
+    return KeptText(Fill(Translate("a custom ratio 1:R needs R from {range}"),
+                         {{"range", CustomRatioRange()}}));
 }
 
 ValueCheck CheckCustomRatio(std::string_view value) {
@@ -154,7 +162,12 @@ ValueCheck CheckCustomRatio(std::string_view value) {
 ValueCheck CheckFractionEntry(std::string_view value) {
     const std::string_view text = TrimBlanks(value);
     if (text.empty()) {
-        return Refused(text, kEmpty);
+        return Refused(text, Translate(kEmpty));
+    }
+    // The list's entry for no fraction counts as the list writes it and as
+    // the current language shows it.
+    if (text == Translate(kNoFractionEntry)) {
+        return Accepted(text, 0);
     }
     const auto entries = FractionListEntries();
     for (std::size_t position = 0; position < entries.size(); ++position) {
@@ -162,7 +175,6 @@ ValueCheck CheckFractionEntry(std::string_view value) {
             return Accepted(text, static_cast<double>(position) / kThirtySecondsPerInch);
         }
     }
-    static const std::string notListed =
-        "is not one of the listed fractions: " + FractionListInShort();
-    return Refused(text, notListed);
+    return Refused(text, KeptText(Fill(Translate("is not one of the listed fractions: {list}"),
+                                       {{"list", FractionListInShort()}})));
 }

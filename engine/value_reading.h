@@ -13,7 +13,8 @@ std::string_view TrimBlanks(std::string_view text);
 
 // One value, judged. `text` is the value less the blanks around it, the text
 // to hand to the page's arithmetic; `problem` says why it is refused ("is not
-// a number, a fraction or a mixed number") and is empty when it is accepted;
+// a number, a fraction or a mixed number"), in the current language, and is
+// empty when it is accepted;
 // `value` is the number an accepted text stands for (0 when refused).
 struct ValueCheck {
     std::string_view text;
@@ -33,7 +34,8 @@ ValueCheck CheckNumber(std::string_view value);
 // A number alone, as CheckNumber reads it but without a fraction.
 ValueCheck CheckPlainNumber(std::string_view value);
 
-// The range of a custom ratio R, as help texts write it: "1 to 1000".
+// The range of a custom ratio R, as help texts write it: "1 to 1000", in the
+// current language.
 std::string CustomRatioRange();
 
 // The problem of a custom ratio outside that range, a whole sentence: the
@@ -44,7 +46,7 @@ std::string_view CustomRatioOutOfRange();
 // it, within CustomRatioRange() (problem CustomRatioOutOfRange() otherwise).
 ValueCheck CheckCustomRatio(std::string_view value);
 
-// An entry of the fraction list of "Feet and Inches to Metric": "(none)" or
-// one of "1/32" .. "31/32" in lowest terms, as the list writes them; its value
-// is that of the fraction.
+// An entry of the fraction list of "Feet and Inches to Metric": "(none)" (as
+// written or as the current language shows it) or one of "1/32" .. "31/32" in
+// lowest terms, as the list writes them; its value is that of the fraction.
 ValueCheck CheckFractionEntry(std::string_view value);

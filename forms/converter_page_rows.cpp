@@ -20,15 +20,15 @@ ControlSpec Icon(const PageDescriptor& page) {
 
 void AppendCommonControls(std::vector<ControlSpec>& rows, const PageDescriptor& page, int tab) {
     const CommonControls& common = page.common;
-    rows.push_back(Button(page.convert.button, -1, page.holder, "Convert",
+    rows.push_back(Button(page.convert.button, -1, page.holder, N_("Convert"),
                           {common.convertLeft, common.convertTop, kButtonWidth, kButtonHeight},
-                          "Press to perform the conversion"));
+                          N_("Press to perform the conversion")));
     rows.push_back(ResultBox(common.resultBox, page.holder, common.result, common.resultName));
     rows.push_back(Button("BtnClear", tab, page.holder, common.clearCaption, common.clear,
                           common.clearTooltip));
-    rows.push_back(Button("BtnExit", tab, page.holder, "Exit",
+    rows.push_back(Button("BtnExit", tab, page.holder, N_("Exit"),
                           {common.exitLeft, common.exitTop, kButtonWidth, kButtonHeight},
-                          "Ends this program"));
+                          N_("Ends this program")));
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ constexpr std::string_view kTabControlName = "vsIndexTab1";
 Form1Rows::Form1Rows(std::span<const PageDescriptor* const> pages,
                      std::span<const ControlSpec> tools) {
     for (const PageDescriptor* page : pages) {
-        tabCaptions_.append(tabCaptions_.empty() ? "" : "|").append(page->tabCaption);
+        tabCaptions_.append(tabCaptions_.empty() ? "" : "|").append(Translate(page->tabCaption));
     }
-    rows_ = {Menu("MnuFile", "&File"), MenuItem("MnuFileExit", "MnuFile", "E&xit"),
-             Menu("MnuTools", "&Tools")};
+    rows_ = {Menu("MnuFile", N_("&File")), MenuItem("MnuFileExit", "MnuFile", N_("E&xit")),
+             Menu("MnuTools", N_("&Tools"))};
     rows_.insert(rows_.end(), tools.begin(), tools.end());
-    rows_.push_back(Menu("MnuHelp", "&Help"));
-    rows_.push_back(MenuItem("MnuHelpAbout", "MnuHelp", "&About this Drubin Converter..."));
+    rows_.push_back(Menu("MnuHelp", N_("&Help")));
+    rows_.push_back(MenuItem("MnuHelpAbout", "MnuHelp", N_("&About this Drubin Converter...")));
     rows_.push_back(IndexTab(kTabControlName, tabCaptions_, kTabControl, kArial));
     for (int tab = 0; tab < static_cast<int>(pages.size()); ++tab) {
         rows_.push_back(

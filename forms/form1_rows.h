@@ -7,14 +7,18 @@
 
 #include "forms/page_descriptor.h"
 #include "forms/window_layout.h"
+#include "language/translation.h"
 
 // What the program calls itself: the main window's caption and the browser
 // page's title.
-inline constexpr std::string_view kProgramTitle = "Drubin Converter";
+inline constexpr std::string_view kProgramTitle = N_("Drubin Converter");
 
 // Form1, the main window, as rows: its menus, the tab control vsIndexTab1
 // with one tab per converter page, and every page's controls. Made once; the
-// rows point into it, so it stays where it is made.
+// rows point into it, so it stays where it is made. The rows hold the
+// catalogue's texts, which the window Translates as it shows them; a text the
+// rows make of several (the tab control's captions, a spoken name with its
+// block's qualifier) is made in the language in use when they are made.
 class Form1Rows {
   public:
     // `tools` are the Tools menu's entries in order (MenuItem rows of "MnuTools").

@@ -1,39 +1,37 @@
 #include "forms/option_block_rows.h"
 
 #include <array>
-#include <cctype>
-#include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/kept_text.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
+#include "engine/wording.h"
 #include "forms/page_rows.h"
+#include "language/translation.h"
 
 namespace {
 
 using namespace page_rows;
 
-// The name a screen reader speaks for a control of a block: `name` itself,
-// or after the block's qualifier, "From 1:24", where another block of the
-// page has the same captions. Kept for as long as the layout rows point at it.
-std::string_view Spoken(std::string_view qualifier, std::string_view name) {
-    if (qualifier.empty()) {
-        return name;
+// The name a screen reader speaks for an option of a block: its caption, or
+// the block's pattern with the caption in its place ("From 1:24") where
+// another block of the page has the same captions, made in the current
+// language.
+std::string_view Spoken(std::string_view pattern, std::string_view place,
+                        std::string_view caption) {
+    if (pattern.empty()) {
+        return caption;
     }
-    static std::set<std::string, std::less<>> names;
-    std::string spoken = std::string(qualifier) + ' ' + std::string(name);
-    const std::size_t first = qualifier.size() + 1;
-    spoken[first] = static_cast<char>(std::tolower(static_cast<unsigned char>(spoken[first])));
-    return *names.insert(std::move(spoken)).first;
+    return KeptText(Fill(Translate(pattern), {{place, std::string(Translate(caption))}}));
 }
 
 // The page's rows select the options its bindings start with.
 ControlSpec SpokenOption(std::string_view array, int index, std::string_view container,
-                         std::string_view caption, Rect rect, std::string_view qualifier,
-                         std::string_view name) {
+                         std::string_view caption, Rect rect, std::string_view spoken) {
     ControlSpec option = Option(array, index, container, caption, rect);
-    option.accessibleName = Spoken(qualifier, name);
+    option.accessibleName = spoken;
     return option;
 }
 
@@ -53,7 +51,7 @@ void AppendColumn(std::vector<ControlSpec>& rows, std::string_view holder,
         rows.push_back(
             SpokenOption(column.array, index, column.frame, caption,
                          {kOptionLeft, column.tops[index], column.optionWidth, kOptionHeight},
-                         column.spokenAs, caption));
+                         Spoken(column.spokenAs, "unit", caption)));
         if (index == kLastImperialOption) {
             const Separator& line = column.separator;
             constexpr int kLineLeft = 30;
@@ -70,7 +68,7 @@ void AppendColumn(std::vector<ControlSpec>& rows, std::string_view holder,
 // ---- Scale grids: one small frame per scale family in two columns, the
 // custom ratio "1:" with its box last.
 
-constexpr std::string_view kCustomFamily = "Custom";
+constexpr std::string_view kCustomFamily = N_("Custom");
 
 struct FamilyPlace {
     std::string_view family;
@@ -116,8 +114,8 @@ void AppendFamilyOptions(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
             stacked ? kStackedOptionTop + kStackedOptionStep * position : kSingleOptionTop;
         const std::string_view caption = kScales[index].caption;
         rows.push_back(SpokenOption(grid.array, index, familyFrame, caption,
-                                    {kOptionLeft, top, optionWidth, kOptionHeight}, grid.spokenAs,
-                                    caption));
+                                    {kOptionLeft, top, optionWidth, kOptionHeight},
+                                    Spoken(grid.speech.scale, "scale", caption)));
         ++position;
     }
 }
@@ -126,13 +124,13 @@ void AppendCustomScale(std::vector<ControlSpec>& rows, const ScaleGrid& grid,
                        std::string_view familyFrame) {
     // "1:" says little on its own; the box beside it holds the ratio.
     rows.push_back(SpokenOption(grid.array, kCustomScaleIndex, familyFrame, "1:", kCustomOption,
-                                grid.spokenAs, "Custom scale"));
+                                grid.speech.customScale));
     ControlSpec box =
         InputBox(grid.customBox, familyFrame,
                  {kCustomBoxLeft, kCustomBoxTop, grid.columns.customBoxWidth, kCustomBoxHeight},
-                 Spoken(grid.spokenAs, "Custom scale ratio"));
-    static const std::string range = "Accepts any scale value from " + CustomRatioRange();
-    box.tooltip = range;
+                 grid.speech.customRatio);
+    box.tooltip = KeptText(
+        Fill(Translate("Accepts any scale value from {range}"), {{"range", CustomRatioRange()}}));
     rows.push_back(box);
 }
 

@@ -6,9 +6,11 @@
 
 #include "engine/scale_tables.h"
 #include "forms/window_layout.h"
+#include "language/translation.h"
 
 // The option blocks of the scale pages as data: the window generates their
-// options from the engine's scale and unit tables.
+// options from the engine's scale and unit tables. Their texts are the
+// catalogue's.
 
 // A column of six options (input units or output groupings) with an etched
 // line between the imperial and the metric ones.
@@ -29,8 +31,9 @@ struct OptionColumn {
     const std::array<int, 6>& tops;
     int optionWidth;
     Separator separator;
-    // Put before each option's caption where another block of the page has
-    // the same captions ("Result in": "inches" is also an input unit).
+    // What a screen reader calls each option where another block of the page
+    // has the same captions, "{unit}" standing for its caption ("Result in
+    // {unit}": "inches" is also an input unit); empty: the caption alone.
     std::string_view spokenAs = {};
 };
 
@@ -60,6 +63,15 @@ struct GridColumns {
 inline constexpr GridColumns kWideGrid{120, 1120, 1400, 1120, 490};
 inline constexpr GridColumns kNarrowGrid{120, 1040, 1280, 1080, 450};
 
+// What a screen reader calls the options and the custom box of a scale grid.
+struct GridSpeech {
+    // A listed scale, "{scale}" standing for its caption, where a page has two
+    // grids ("From {scale}"); empty: the caption alone.
+    std::string_view scale = {};
+    std::string_view customScale = N_("Custom scale");  // the option "1:"
+    std::string_view customRatio = N_("Custom scale ratio");
+};
+
 // A scale grid: one small frame per scale family in two columns, the custom
 // ratio "1:" with its box last.
 struct ScaleGrid {
@@ -70,9 +82,7 @@ struct ScaleGrid {
     std::array<std::string_view, 8> familyFrames;  // Z, N, HO, OO, S, O, Large, Custom
     std::string_view customBox;
     const GridColumns& columns;
-    // Put before the spoken names of its options and custom box where a page
-    // has two grids ("From", "To").
-    std::string_view spokenAs = {};
+    GridSpeech speech = {};
 };
 
 // A page's blocks in the order they are made (and visited by Tab).

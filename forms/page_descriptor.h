@@ -17,7 +17,8 @@
 // controls, what its options and its Convert button do with their start
 // choices, its page entry and Clear steps and the boxes in which Enter converts. The
 // main window's layout, load, page entry, Clear and wiring read it; none of
-// it needs Qt.
+// it needs Qt. Its captions, names and tooltips are the catalogue's texts
+// (N_), translated where they are shown.
 
 // ---- Layout
 
@@ -38,7 +39,8 @@ struct CommonControls {
 
 // ---- Options
 
-// A label whose caption follows the choice of an option array.
+// A label whose caption follows the choice of an option array; the caption
+// is the catalogue's text.
 struct CaptionRule {
     std::string_view label;
     std::string_view (*captionFor)(Choice choice);

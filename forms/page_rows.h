@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "forms/layout_rows.h"
+#include "language/translation.h"
 
 // The converter pages' own fonts and the rows that use them, on top of the
 // generic row makers.
@@ -28,7 +29,7 @@ constexpr ControlSpec PageFrame(std::string_view name, std::string_view containe
 }
 
 // The tooltip of a Clear button that empties one box.
-inline constexpr std::string_view kClearsEntry = "Clears the above entry";
+inline constexpr std::string_view kClearsEntry = N_("Clears the above entry");
 
 // The prompt above a page's input box.
 constexpr ControlSpec Prompt(std::string_view name, std::string_view container,

@@ -74,9 +74,9 @@ class Builder {
             int groupRow = 0;
             addGroups(kGroupsFrame, groupRow);
         }
-        ControlSpec close = Placed(ToolButton(kCloseButton, "Close", "Closes this window"),
-                                   {row_, groupsBeside ? kSideColumn : kBesideColumn},
-                                   kButtonWidth);
+        ControlSpec close =
+            Placed(ToolButton(kCloseButton, N_("Close"), N_("Closes this window")),
+                   {row_, groupsBeside ? kSideColumn : kBesideColumn}, kButtonWidth);
         close.cancelButton = true;
         close.align = forms::Align::Right;
         rows_.push_back(close);
@@ -170,20 +170,21 @@ class Builder {
     void addButtons() {
         int column = 0;
         if (tool_.answering == Answering::OnRequest) {
-            ControlSpec compute = ToolButton(kComputeButton, "&Compute", "Works out the answer");
+            ControlSpec compute =
+                ToolButton(kComputeButton, N_("&Compute"), N_("Works out the answer"));
             compute.defaultButton = true;
             rows_.push_back(Placed(compute, {row_, column++}, kButtonWidth));
         }
         if (tool_.figure != nullptr) {
             const bool paper = tool_.figure->paper;
-            rows_.push_back(Placed(ToolButton(kSaveButton, "&Save As...",
-                                              paper ? "Saves the sheet as a PDF or SVG file"
-                                                    : "Saves the drawing as an SVG file"),
+            rows_.push_back(Placed(ToolButton(kSaveButton, N_("&Save As..."),
+                                              paper ? N_("Saves the sheet as a PDF or SVG file")
+                                                    : N_("Saves the drawing as an SVG file")),
                                    {row_, column++}, kButtonWidth));
             if (paper) {
-                rows_.push_back(Placed(
-                    ToolButton(kPrintButton, "P&rint...", "Prints the sheet at its true size"),
-                    {row_, column++}, kButtonWidth));
+                rows_.push_back(Placed(ToolButton(kPrintButton, N_("P&rint..."),
+                                                  N_("Prints the sheet at its true size")),
+                                       {row_, column++}, kButtonWidth));
             }
         }
         row_ += column > 0 ? 1 : 0;

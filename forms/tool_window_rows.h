@@ -6,6 +6,7 @@
 
 #include "forms/tool_description.h"
 #include "forms/window_layout.h"
+#include "language/translation.h"
 
 // A tool's window as rows, arranged by Qt's layouts: the questions to pick
 // from, each field with its label and the units beside it (a scale field with
@@ -26,6 +27,6 @@ class ToolWindowRows {
     forms::WindowSpec spec_;
 };
 
-// The generic texts of every tool window.
-inline constexpr std::string_view kQuestionLegend = "Find";
-inline constexpr std::string_view kResultLabel = "Result:";
+// The generic texts of every tool window, the catalogue's texts.
+inline constexpr std::string_view kQuestionLegend = N_("Find");
+inline constexpr std::string_view kResultLabel = N_("Result:");

@@ -1,11 +1,13 @@
 #include "main_window/form1_layout.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "forms/form1_rows.h"
 #include "forms/layout_rows.h"
+#include "language/translation.h"
 #include "pages/converter_pages.h"
 #include "tools/tool_list.h"
 
@@ -31,7 +33,14 @@ const ToolMenu& ToolMenuEntries() {
 
 }  // namespace
 
+// Some of its texts are composed in the language in use: one layout for each
+// language asked for.
 const forms::WindowSpec& Form1Layout() {
-    static const Form1Rows form1(ConverterPages(), ToolMenuEntries().entries);
-    return form1.spec();
+    static std::map<std::string_view, const Form1Rows> layouts;
+    auto layout = layouts.find(CurrentLanguage());
+    if (layout == layouts.end()) {
+        layout = layouts.try_emplace(CurrentLanguage(), ConverterPages(), ToolMenuEntries().entries)
+                     .first;
+    }
+    return layout->second.spec();
 }

@@ -14,13 +14,13 @@ using Texts = FullSizeToScaleTexts;
 constexpr std::array kRows{
     Photograph("Image5", "Frame10", ":/pictures/steam_train.svg", {380, 2590, 1935, 1265}, true,
                true),
-    Naming(Prompt("Label5", "Frame10", "Convert this number", {120, 220, 1200, 525}), "Input3"),
-    InputBox("Input3", "Frame10", {120, 820, 1200, 375}, "Full-size length"),
-    CentredLabel("NearestLength2", "Frame10", "to nearest 1/32 inch", {5700, 3075, 2775, 255}),
+    Naming(Prompt("Label5", "Frame10", N_("Convert this number"), {120, 220, 1200, 525}), "Input3"),
+    InputBox("Input3", "Frame10", {120, 820, 1200, 375}, N_("Full-size length")),
+    CentredLabel("NearestLength2", "Frame10", kToNearestThirtySecondInch, {5700, 3075, 2775, 255}),
 };
 
 constexpr OptionColumn kUnits{"Frame33",
-                              "From:",
+                              N_("From:"),
                               {1440, 220, 1160, 2295},
                               "InUnits",
                               kUnitCaptions,
@@ -30,7 +30,7 @@ constexpr OptionColumn kUnits{"Frame33",
 
 constexpr std::array kScaleGrids{ScaleGrid{
     "Frame13",
-    "To this scale:",
+    N_("To this scale:"),
     {2680, 220, 2640, 3600},
     "ToScale",
     {"Frame12", "Frame14", "Frame15", "Frame21", "Frame16", "Frame18", "Frame17", "Frame35"},
@@ -38,14 +38,14 @@ constexpr std::array kScaleGrids{ScaleGrid{
     kWideGrid}};
 
 constexpr OptionColumn kGroupings{"Frame11",
-                                  "In:",
+                                  N_("In:"),
                                   {5420, 220, 1800, 2295},
                                   "OutUnits2",
                                   kOutputGroupings,
                                   kWideColumnTops,
                                   1600,
                                   {"Line7", "Line8", 1265, 1270, 1770},
-                                  "Result in"};
+                                  N_("Result in {unit}")};
 
 constexpr ScaleFocus kScaleFocus{"CustomScale", "Input3"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength2", &RoundingNoteFor}};
@@ -87,7 +87,7 @@ constexpr std::array<std::string_view, 1> kNotes{"NearestLength2"};
 
 constexpr PageDescriptor kFullSizeToScalePage{
     .name = "to-scale",
-    .tabCaption = "1:1 to Model RR Scale",
+    .tabCaption = N_("1:1 to Model RR Scale"),
     .page = "Frame10",
     .holder = "Frame10",
     .holderArea = {},
@@ -95,14 +95,14 @@ constexpr PageDescriptor kFullSizeToScalePage{
     // cut it off.
     .common = {7440,
                360,
-               "Clear Number",
+               N_("Clear Number"),
                kClearsEntry,
                {120, 1420, 1200, 375},
                6487,
                3420,
                "OutputValue3",
                {5400, 2640, 3255, 375},
-               "Model scale result",
+               N_("Model scale result"),
                "Image6",
                7770,
                1440},

@@ -70,5 +70,5 @@ std::string WhyEmpty(const PageDescriptor& page, std::span<const std::string_vie
         tiny = boxes[i].source != TextSource::Box ||
                std::fabs(ReadMixedNumber(values[i])) < kSurelyInRange;
     }
-    return tiny ? std::string(kResultRoundsToNothing) : ResultBeyondTheRange();
+    return tiny ? std::string(Translate(kResultRoundsToNothing)) : ResultBeyondTheRange();
 }

@@ -22,7 +22,7 @@ std::string_view CustomBoxOf(const PageDescriptor& page, std::string_view array)
 // an array the page lacks.
 std::vector<int> OptionIndexes(const PageDescriptor& page, std::string_view array);
 
-// Why the page shows no result for values it accepted:
-// kResultRoundsToNothing or ResultBeyondTheRange(). `values` are the texts of
+// Why the page shows no result for values it accepted, in the current
+// language: kResultRoundsToNothing or ResultBeyondTheRange(). `values` are the texts of
 // its ValueBoxes in order, as the strict reader accepted them.
 std::string WhyEmpty(const PageDescriptor& page, std::span<const std::string_view> values);

@@ -14,13 +14,15 @@ using Texts = ScaleToFullSizeTexts;
 constexpr std::array kRows{
     Photograph("Image12", "FrameExtra", ":/pictures/locomotive_water_tank.svg",
                {420, 2600, 1835, 1245}, true, true),
-    Naming(Prompt("Label6", "FrameExtra", "Convert this number", {120, 220, 1200, 525}), "Input5"),
-    InputBox("Input5", "FrameExtra", {120, 840, 1200, 375}, "Model length"),
-    CentredLabel("NearestLength", "FrameExtra", "to nearest 1/32 inch", {5760, 3075, 2655, 210}),
+    Naming(Prompt("Label6", "FrameExtra", N_("Convert this number"), {120, 220, 1200, 525}),
+           "Input5"),
+    InputBox("Input5", "FrameExtra", {120, 840, 1200, 375}, N_("Model length")),
+    CentredLabel("NearestLength", "FrameExtra", kToNearestThirtySecondInch,
+                 {5760, 3075, 2655, 210}),
 };
 
 constexpr OptionColumn kUnits{"Frame32",
-                              "In:",
+                              N_("In:"),
                               {1440, 220, 1160, 2295},
                               "ScaleUnits",
                               kUnitCaptions,
@@ -30,7 +32,7 @@ constexpr OptionColumn kUnits{"Frame32",
 
 constexpr std::array kScaleGrids{ScaleGrid{
     "Frame24",
-    "From this scale:",
+    N_("From this scale:"),
     {2680, 220, 2640, 3600},
     "FromScale",
     {"Frame31", "Frame30", "Frame29", "Frame25", "Frame28", "Frame26", "Frame27", "Frame36"},
@@ -38,14 +40,14 @@ constexpr std::array kScaleGrids{ScaleGrid{
     kWideGrid}};
 
 constexpr OptionColumn kGroupings{"Frame37",
-                                  "To:",
+                                  N_("To:"),
                                   {5420, 220, 1800, 2295},
                                   "OutUnits",
                                   kOutputGroupings,
                                   kWideColumnTops,
                                   1600,
                                   {"Line4", "Line3", 1265, 1270, 1770},
-                                  "Result in"};
+                                  N_("Result in {unit}")};
 
 constexpr ScaleFocus kScaleFocus{"CustomScale2", "Input5"};
 constexpr std::array kRoundingNote{CaptionRule{"NearestLength", &RoundingNoteFor}};
@@ -86,20 +88,20 @@ constexpr std::array<std::string_view, 1> kNotes{"NearestLength"};
 
 constexpr PageDescriptor kScaleToFullSizePage{
     .name = "from-scale",
-    .tabCaption = "Model RR Scale to 1:1",
+    .tabCaption = N_("Model RR Scale to 1:1"),
     .page = "FrameExtra",
     .holder = "FrameExtra",
     .holderArea = {},
     .common = {7440,
                360,
-               "Clear Number",
+               N_("Clear Number"),
                kClearsEntry,
                {120, 1420, 1200, 375},
                6487,
                3420,
                "OutputValue5",
                {5400, 2640, 3255, 375},
-               "Full-size result",
+               N_("Full-size result"),
                "Image9",
                7770,
                1440},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/counts.h"
 #include "engine/fraction_texts.h"
 #include "engine/number_text.h"
 #include "engine/units.h"
@@ -49,8 +50,13 @@ FeetInchesToMetricTexts ConvertFeetInchesToMetric(const Globals& choices,
     const int decimals = DecimalsFor(choices.RoundSelectChoice);
     const double rounded = RoundToDecimals(metric, decimals);
     const std::string roundedText = NumberText(rounded);
-    texts.OutputValue2 = decimals == 0 ? roundedText : FixedDecimalsText(roundedText, decimals);
-    // The whole units decide the word: "1.50 meter", "2.00 meters".
-    texts.OutputValue2 += unit.word.For(std::floor(rounded));
+    const std::string number =
+        decimals == 0 ? roundedText : FixedDecimalsText(roundedText, decimals);
+    if (KeepsEnglishForms()) {
+        // The whole units decide the word: "1.50 meter", "2.00 meters".
+        texts.OutputValue2 = number + std::string(unit.word.For(std::floor(rounded)));
+    } else {
+        texts.OutputValue2 = Counted(unit.count, NumberCount(WithWholeZero(number)));
+    }
     return texts;
 }

@@ -55,3 +55,11 @@ std::string FixedDecimalsText(std::string_view numberText, int decimals) {
 
     return (negative ? "-" : "") + integerPart + "." + fraction;
 }
+
+std::string WithWholeZero(std::string fixedText) {
+    const std::size_t point = fixedText.starts_with('-') ? 1 : 0;
+    if (fixedText.compare(point, 1, ".") == 0) {
+        fixedText.insert(point, 1, '0');
+    }
+    return fixedText;
+}

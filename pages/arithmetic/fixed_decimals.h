@@ -8,3 +8,7 @@
 // integer part is not 0: "167.64", "-.25", ".00", "150000000000000000000.00".
 // The text must not hold more decimals than asked for: round it first.
 std::string FixedDecimalsText(std::string_view numberText, int decimals);
+
+// A FixedDecimalsText with the 0 before the point that it leaves out, as a
+// translated result writes it: "0.50", "-0.25", "0.00".
+std::string WithWholeZero(std::string fixedText);

@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "engine/unit_counts.h"
 #include "engine/units.h"
 
 namespace {
 
 constexpr std::array<MetricUnit, 3> kMetricUnits{{
-    {kMetersPerInch, {" meter", " meters"}},
-    {kCentimetersPerInch, {" centimeter", " centimeters"}},
-    {kMillimetersPerInch, {" millimeter", " millimeters"}},
+    {kMetersPerInch, {" meter", " meters"}, kMeterCount},
+    {kCentimetersPerInch, {" centimeter", " centimeters"}, kCentimeterCount},
+    {kMillimetersPerInch, {" millimeter", " millimeters"}, kMillimeterCount},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/conversion_state.h"
+#include "engine/counts.h"
 #include "engine/unit_words.h"
 
 // The metric units of the first two pages, by the Index of their unit options
@@ -8,6 +9,7 @@
 struct MetricUnit {
     double unitsPerInch;  // metric units in one inch
     UnitWord word;        // " meter" or " meters", with its leading space
+    CountPattern count;   // the catalogue's "{count} meter"
 };
 
 MetricUnit MetricUnitFor(Choice unitChoice);

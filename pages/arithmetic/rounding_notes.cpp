@@ -3,6 +3,6 @@
 #include "engine/scale_tables.h"
 
 std::string_view RoundingNoteFor(Choice groupingOrUnit) {
-    return groupingOrUnit >= kFirstMetricGrouping ? "to nearest millimeter"
-                                                  : "to nearest 1/32 inch";
+    return groupingOrUnit >= kFirstMetricGrouping ? kToNearestMillimeter
+                                                  : kToNearestThirtySecondInch;
 }

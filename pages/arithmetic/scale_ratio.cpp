@@ -5,6 +5,7 @@
 #include "engine/number_text.h"
 #include "engine/scale_lookup.h"
 #include "engine/scale_tables.h"
+#include "language/translation.h"
 
 double LookUpRatio(Choice scaleChoice, std::string& customBox) {
     if (const auto listed = LookUpScaleRatio(scaleChoice)) {
@@ -12,6 +13,6 @@ double LookUpRatio(Choice scaleChoice, std::string& customBox) {
     }
     const double ratio =
         std::clamp(LeadingNumber(customBox), kSmallestCustomRatio, kLargestCustomRatio);
-    customBox = NumberText(ratio);
+    customBox = WithDecimalMark(NumberText(ratio));
     return ratio;
 }

@@ -1,6 +1,7 @@
 #include "pages/arithmetic/scale_to_scale.h"
 
 #include "engine/scale_lookup.h"
+#include "engine/unit_counts.h"
 #include "engine/unit_words.h"
 #include "pages/arithmetic/scale_ratio.h"
 #include "pages/arithmetic/scaled_length.h"
@@ -9,16 +10,22 @@
 namespace {
 
 // The short words of this page: no plural but for the metres, and an inch
-// word only when there is something to measure in inches.
+// word only when there is something to measure in inches; in a translated
+// language the units' symbols, the metre's too.
 LengthWords ChooseShortWords(const LengthBreakdown& length, bool imperial) {
+    constexpr LengthPatterns kSymbols{kMileSymbol,  kFootSymbol,       kInchSymbol,
+                                      kMeterSymbol, kCentimeterSymbol, kMillimeterSymbol};
     if (imperial) {
         return {.mile = " mi ",
                 .foot = " ft ",
                 .inch = NamesInches(length) ? " in " : "",
-                .joiner = " & "};
+                .joiner = " & ",
+                .counted = kSymbols};
     }
-    return {
-        .meter = kMeterWord.For(length.WholeMeters), .centimeter = " cm ", .millimeter = " mm "};
+    return {.meter = kMeterWord.For(length.WholeMeters),
+            .centimeter = " cm ",
+            .millimeter = " mm ",
+            .counted = kSymbols};
 }
 
 }  // namespace

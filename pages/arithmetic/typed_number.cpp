@@ -4,12 +4,14 @@
 
 #include "engine/mixed_number.h"
 #include "engine/number_text.h"
+#include "language/translation.h"
 
 double ReadMixedNumber(std::string_view text) {
     return LeadingNumber(ParseMixedNumber(text));
 }
 
 double TakeTypedNumber(std::string& box) {
-    box = NumberText(ReadMixedNumber(box));
-    return StrictNumber(box).value_or(std::numeric_limits<double>::quiet_NaN());
+    const std::string taken = NumberText(ReadMixedNumber(box));
+    box = WithDecimalMark(taken);
+    return StrictNumber(taken).value_or(std::numeric_limits<double>::quiet_NaN());
 }

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "engine/counts.h"
 #include "engine/number_text.h"
+#include "engine/unit_counts.h"
 #include "engine/unit_words.h"
 #include "pages/arithmetic/signed_result.h"
 #include "pages/arithmetic/typed_number.h"
@@ -17,6 +20,8 @@ struct WeightDirection {
     int remainderDecimals;
     UnitWord wholeWord;
     UnitWord remainderWord;
+    CountPattern wholeCount;  // the catalogue's "{count} kilogram"
+    CountPattern remainderCount;
     WeightLabels labels;
 };
 
@@ -30,36 +35,66 @@ constexpr std::array<WeightDirection, 2> kDirections{{
      1,
      {" kilogram ", " kilograms "},
      {" gram", " grams"},
-     {"Pounds", "Ounces", "to nearest 0.1 gram"}},
+     kKilogramCount,
+     kGramCount,
+     {N_("Pounds"), N_("Ounces"), N_("to nearest 0.1 gram")}},
     {1000,
      0.002204623,
      16,
      2,
      {" pound ", " pounds "},
      {" ounce", " ounces "},
-     {"Kilograms", "Grams", "to nearest 0.01 ounce"}},
+     kPoundCount,
+     kOunceCount,
+     {N_("Kilograms"), N_("Grams"), N_("to nearest 0.01 ounce")}},
 }};
 
 const WeightDirection& DirectionFor(Choice massChoice) {
     return kDirections[massChoice == 0 ? 0 : 1];
 }
 
-// Whole large units and the rounded remainder in small ones; the remainder is
-// not carried ("1 kilogram 1000 grams").
-std::string DescribeWeight(const WeightDirection& direction, double total) {
+// A weight as whole large units and the rounded remainder in small ones.
+struct WeightParts {
+    double whole = 0;
+    double remainder = 0;
+};
+
+WeightParts SplitWeight(const WeightDirection& direction, double total) {
     const double whole = std::floor(total);
-    const double remainder =
-        RoundToDecimals((total - whole) * direction.remainderPerWhole, direction.remainderDecimals);
+    return {whole, RoundToDecimals((total - whole) * direction.remainderPerWhole,
+                                   direction.remainderDecimals)};
+}
+
+// The English words, the remainder not carried ("1 kilogram 1000 grams").
+std::string DescribeEnglishWeight(const WeightDirection& direction, const WeightParts& weight) {
     std::string text;
-    if (whole != 0) {
-        text += NumberText(whole);
-        text += direction.wholeWord.For(whole);
+    if (weight.whole != 0) {
+        text += NumberText(weight.whole);
+        text += direction.wholeWord.For(weight.whole);
     }
-    if (remainder != 0) {
-        text += NumberText(remainder);
-        text += direction.remainderWord.For(remainder);
+    if (weight.remainder != 0) {
+        text += NumberText(weight.remainder);
+        text += direction.remainderWord.For(weight.remainder);
     }
     return text;
+}
+
+// The catalogue's words, a remainder that rounds to a whole large unit
+// carried into it ("2 Kilogramm").
+std::string DescribeCountedWeight(const WeightDirection& direction, WeightParts weight) {
+    if (weight.remainder == direction.remainderPerWhole) {
+        weight.whole += 1;
+        weight.remainder = 0;
+    }
+    std::vector<std::string> counts;
+    if (weight.whole != 0) {
+        counts.push_back(Counted(direction.wholeCount, NumberCount(NumberText(weight.whole))));
+    }
+    if (weight.remainder != 0) {
+        counts.push_back(
+            Counted(direction.remainderCount, NumberCount(NumberText(weight.remainder))));
+    }
+    return JoinedCounts(counts);
 }
 
 }  // namespace
@@ -73,7 +108,10 @@ WeightTexts ConvertWeight(const Globals& choices, WeightTexts texts) {
     if (!std::isfinite(total)) {
         return texts;
     }
-    texts.OutputValue6 = WithSign(total < 0, DescribeWeight(direction, std::fabs(total)));
+    const WeightParts weight = SplitWeight(direction, std::fabs(total));
+    texts.OutputValue6 =
+        WithSign(total < 0, KeepsEnglishForms() ? DescribeEnglishWeight(direction, weight)
+                                                : DescribeCountedWeight(direction, weight));
     return texts;
 }
 

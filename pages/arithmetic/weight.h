@@ -16,7 +16,8 @@ struct WeightTexts {
 // "4 kilograms 535.9 grams" or "2 pounds 3.27 ounces ".
 WeightTexts ConvertWeight(const Globals& choices, WeightTexts texts);
 
-// The captions of the page's three labels for a direction.
+// The captions of the page's three labels for a direction, the catalogue's
+// texts: Translate them where they are shown.
 struct WeightLabels {
     std::string_view PoundsKilograms, OuncesGrams, NearestMass;
 };
