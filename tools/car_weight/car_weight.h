@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/tool_form.h"
+#include "language/translation.h"
 
 namespace car_weight {
 
@@ -18,11 +19,11 @@ struct LengthUnit {
 };
 
 inline constexpr std::array<LengthUnit, 5> kLengthUnits{{
-    {"in", "&inches", 25'400},
-    {"ft", "&feet", 304'800},
-    {"mm", "&millimetres", 1'000},
-    {"cm", "cen&timetres", 10'000},
-    {"m", "m&etres", 1'000'000},
+    {"in", N_("&inches"), 25'400},
+    {"ft", N_("&feet"), 304'800},
+    {"mm", N_("&millimetres"), 1'000},
+    {"cm", N_("cen&timetres"), 10'000},
+    {"m", N_("m&etres"), 1'000'000},
 }};
 
 // The weight of a car of the length as typed, in the unit at that position

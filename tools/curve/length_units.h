@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "language/translation.h"
+
 namespace curve {
 
 // The units of a model radius, typed or answered. Each is an exact whole
@@ -17,11 +19,11 @@ struct LengthUnit {
 };
 
 inline constexpr std::array<LengthUnit, 5> kLengthUnits{{
-    {"in", "&inches", 25'400, 1},
-    {"ft", "&feet", 304'800, 2},
-    {"mm", "&millimetres", 1'000, 0},
-    {"cm", "cen&timetres", 10'000, 1},
-    {"m", "m&etres", 1'000'000, 3},
+    {"in", N_("&inches"), 25'400, 1},
+    {"ft", N_("&feet"), 304'800, 2},
+    {"mm", N_("&millimetres"), 1'000, 0},
+    {"cm", N_("cen&timetres"), 10'000, 1},
+    {"m", N_("m&etres"), 1'000'000, 3},
 }};
 
 inline constexpr std::int64_t kMicrometresPerFoot = 304'800;

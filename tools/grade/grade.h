@@ -7,8 +7,8 @@
 
 // Grade: how steeply track climbs, as the rise over the horizontal run, and
 // the run a rise needs or the rise a run gives at a grade. Rise and run are
-// in one of kDistanceUnits; every text is made here, and each front end shows
-// it as it comes.
+// in one of kDistanceUnits; every text is made here, in the current language,
+// and each front end shows it as it comes.
 
 // A rise over a horizontal run, in one unit; a negative rise falls.
 struct Slope {
@@ -22,7 +22,8 @@ double PercentOf(const Slope& slope);
 
 // "2.00 % (1 in 50.0)"; a descent keeps its sign, "-2.00 % (1 in 50.0)", also
 // a gentle one, "-0.00 % (1 in 1000000.0)"; no rise at all is "0.00 %
-// (level)". None when a number lies beyond the range.
+// (level)". In German "2,00 % (1:50,0)" and "0,00 % (eben)". None when a
+// number lies beyond the range.
 std::optional<std::string> SlopeText(const Slope& slope);
 
 // A grade as typed: in per cent, or as the N of "1 in N".

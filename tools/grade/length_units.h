@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/speed/scale_speed.h"
 
 // The units of a track tool's lengths as its form offers them: a group of
@@ -12,7 +13,7 @@
 // on the command line; both in the order of kDistanceUnits.
 
 inline constexpr std::array<std::string_view, 5> kLengthUnitCaptions{
-    "inc&hes", "&feet", "mi&llimetres", "cen&timetres", "&metres"};
+    N_("inc&hes"), N_("&feet"), N_("mi&llimetres"), N_("cen&timetres"), N_("&metres")};
 static_assert(kLengthUnitCaptions.size() == kDistanceUnits.size());
 
 inline constexpr auto kLengthUnitNames = [] {
@@ -24,4 +25,4 @@ inline constexpr auto kLengthUnitNames = [] {
 }();
 
 inline constexpr ToolChoice kLengthUnitChoice{
-    .control = "optUnit", .legend = "Lengths in", .captions = kLengthUnitCaptions};
+    .control = "optUnit", .legend = N_("Lengths in"), .captions = kLengthUnitCaptions};
