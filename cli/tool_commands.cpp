@@ -228,33 +228,69 @@ ToolForm FormShown(const Command& command, const CommandQuestion& question) {
     return form;
 }
 
-// What the question takes: "speed takes DISTANCE SECONDS", "with --mph,
-// --kmh or --table, speed takes DISTANCE alone".
-std::string Takes(const Request& request, const CommandQuestion& asked,
-                  const std::vector<const ToolField*>& fields) {
+// What makes the command ask the question, as a message names it: its
+// options, each that asks for the same values ("--mph, --kmh or --table"),
+// and its condition ("--from cvs") unless that holds with its option not
+// given; empty for the question asked with no option.
+std::string Condition(const Request& request, const CommandQuestion& asked) {
     const Command& command = *request.command;
-    std::string takes = std::string(command.name) + " takes " + Synopsis(fields);
-    if (asked.askedBy.empty()) {
-        return takes;
-    }
-    // Every option that asks for the same values is named.
-    std::vector<std::string_view> flags;
-    for (const CommandQuestion& question : command.toolCommand->questions) {
-        ToolForm form = FormOf(request, question);
-        if (question.when == asked.when &&
-            Synopsis(ValuesRead(command, form)) == Synopsis(fields)) {
-            flags.insert(flags.end(), question.askedBy.begin(), question.askedBy.end());
+    std::string condition;
+    if (!asked.askedBy.empty()) {
+        const std::string values = Synopsis(ValuesRead(command, FormOf(request, asked)));
+        std::vector<std::string_view> flags;
+        for (const CommandQuestion& question : command.toolCommand->questions) {
+            if (question.when == asked.when &&
+                Synopsis(ValuesRead(command, FormOf(request, question))) == values) {
+                flags.insert(flags.end(), question.askedBy.begin(), question.askedBy.end());
+            }
         }
+        condition = Alternatives(flags, " or ");
     }
-    std::string with = "with " + Alternatives(flags, " or ");
     if (!asked.when.empty()) {
         const std::size_t equals = asked.when.find('=');
         const std::string_view flag = asked.when.substr(0, equals);
-        if (asked.when.substr(equals + 1) != DefaultText(command.options[PlaceOf(command, flag)])) {
-            with += " and " + std::string(flag) + " " + std::string(asked.when.substr(equals + 1));
+        const std::string_view value = asked.when.substr(equals + 1);
+        if (IsGiven(request, flag) ||
+            value != DefaultText(command.options[PlaceOf(command, flag)])) {
+            condition.append(condition.empty() ? "" : " and ")
+                .append(flag)
+                .append(" ")
+                .append(value);
         }
     }
-    return with + ", " + takes + (fields.size() == 1 ? " alone" : "");
+    return condition;
+}
+
+// What the question takes: "speed takes DISTANCE SECONDS", "with --mph,
+// --kmh or --table, speed takes DISTANCE alone", "with --from cvs, address
+// takes CV17 CV18", "cv29 takes no VALUE".
+std::string Takes(const Request& request, const CommandQuestion& asked) {
+    const Command& command = *request.command;
+    const std::vector<const ToolField*> fields = ValuesRead(command, FormOf(request, asked));
+    const std::string condition = Condition(request, asked);
+    std::string takes = std::string(command.name) + " takes " +
+                        (fields.empty() ? std::string("no VALUE") : Synopsis(fields));
+    if (condition.empty()) {
+        return takes;
+    }
+    // One value where the command's first question takes more.
+    const bool alone = fields.size() == 1 && command.requiredValues > 1;
+    return "with " + condition + ", " + takes + (alone ? " alone" : "");
+}
+
+// What a question that takes no value takes, and what the questions asked by
+// the same options otherwise take: "cv29 takes no VALUE; with --from value,
+// cv29 takes CV29".
+std::string TakesOtherwise(const Request& request, const CommandQuestion& asked) {
+    const Command& command = *request.command;
+    std::string takes = Takes(request, asked);
+    for (const CommandQuestion& question : command.toolCommand->questions) {
+        if (&question != &asked && std::ranges::equal(question.askedBy, asked.askedBy) &&
+            !ValuesRead(command, FormOf(request, question)).empty()) {
+            takes.append("; ").append(Takes(request, question));
+        }
+    }
+    return takes;
 }
 
 std::string CountProblem(const Request& request, const CommandQuestion& asked, const ToolForm& form,
@@ -264,7 +300,58 @@ std::string CountProblem(const Request& request, const CommandQuestion& asked, c
         return {};
     }
     return std::string(count < fields.size() ? "missing value: " : "too many values: ") +
-           Takes(request, asked, fields);
+           (fields.empty() ? TakesOtherwise(request, asked) : Takes(request, asked));
+}
+
+// Where the question asked with no option reads no list, the conditions of
+// those that do: "cv29 reads a list only with --from value".
+std::string ListProblem(const Request& request) {
+    const Command& command = *request.command;
+    std::vector<std::string> conditions;
+    for (const CommandQuestion& question : command.toolCommand->questions) {
+        std::string condition = question.takesLists ? Condition(request, question) : std::string();
+        if (!condition.empty() &&
+            std::find(conditions.begin(), conditions.end(), condition) == conditions.end()) {
+            conditions.push_back(std::move(condition));
+        }
+    }
+    const std::vector<std::string_view> words(conditions.begin(), conditions.end());
+    return std::string(command.name) + " reads a list only with " + Alternatives(words, " or ");
+}
+
+// "'--clearance' goes with --thickness"
+std::string GoesWith(std::string_view flag, std::span<const std::string_view> with,
+                     std::string_view last) {
+    std::string problem(1, '\'');
+    return problem.append(flag).append("' goes with ").append(Alternatives(with, last));
+}
+
+// An option that makes a choice goes with the options that set the fields
+// read only while that choice holds: --clearance with --thickness.
+std::string PartnerProblem(const Request& request, const ToolForm& form) {
+    const Command& command = *request.command;
+    for (const CommandOption& given : command.options) {
+        if (given.toolOption == nullptr || given.toolOption->alsoSets.choice.empty() ||
+            !IsGiven(request, given.flag)) {
+            continue;
+        }
+        const ChoiceIs& made = given.toolOption->alsoSets;
+        std::vector<std::string_view> missing;
+        for (const CommandOption& partner : command.options) {
+            const ToolField* field = partner.toolOption == nullptr
+                                         ? nullptr
+                                         : FindField(*command.tool, partner.toolOption->sets);
+            if (field != nullptr && field->onlyWhile.choice == made.choice &&
+                field->onlyWhile.index == made.index &&
+                Reads(*command.tool, form, field->control) && !IsGiven(request, partner.flag)) {
+                missing.push_back(partner.flag);
+            }
+        }
+        if (!missing.empty()) {
+            return GoesWith(given.flag, missing, " and ");
+        }
+    }
+    return {};
 }
 
 // ---- Files
@@ -422,13 +509,13 @@ std::string CheckToolRequest(const Request& request) {
             }
         }
         if (!with.empty() && !forAsked && IsGiven(request, option.flag)) {
-            std::string problem(1, '\'');
-            return problem.append(option.flag)
-                .append("' goes with ")
-                .append(Alternatives(with, " or "));
+            return GoesWith(option.flag, with, " or ");
         }
     }
     const ToolForm form = FormOf(request, asked);
+    if (std::string problem = PartnerProblem(request, form); !problem.empty()) {
+        return problem;
+    }
     const bool output =
         command.toolCommand->figure != FigureOutput::None && IsGiven(request, kOutput);
     if (command.toolCommand->figure == FigureOutput::Required && !output) {
@@ -445,7 +532,7 @@ std::string CheckToolRequest(const Request& request) {
         }
         if (!asked.takesLists) {
             return asked.askedBy.empty()
-                       ? std::string(command.name) + " reads no list"
+                       ? ListProblem(request)
                        : std::string(asked.askedBy.front()) + " takes one " +
                              Synopsis(ValuesRead(*request.command, form)) + ", not a list";
         }

@@ -10,7 +10,7 @@
 // msgfmt's sorted table. A text with a context is found as
 // "context\x04text", a plural by its singular.
 class Catalogue {
-public:
+  public:
     using PluralRule = unsigned long (*)(unsigned long count);
 
     // Data that is not a .mo file of this machine's byte order gives an empty
@@ -25,7 +25,7 @@ public:
     std::optional<std::string_view> PluralForm(std::string_view translation,
                                                unsigned long count) const;
 
-private:
+  private:
     std::string_view StringAt(std::uint32_t tableOffset, std::uint32_t index) const;
 
     std::span<const unsigned char> mo_;

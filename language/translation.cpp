@@ -12,7 +12,9 @@ std::string_view currentCode = "en";
 
 }  // namespace
 
-std::span<const std::string_view> Languages() { return LanguageCodes(); }
+std::span<const std::string_view> Languages() {
+    return LanguageCodes();
+}
 
 void UseLanguage(std::string_view code) {
     const auto& catalogues = BuiltInCatalogues();
@@ -22,7 +24,9 @@ void UseLanguage(std::string_view code) {
     currentCode = found == catalogues.end() ? LanguageCodes().front() : found->code;
 }
 
-std::string_view CurrentLanguage() { return currentCode; }
+std::string_view CurrentLanguage() {
+    return currentCode;
+}
 
 std::string_view Translate(std::string_view text) {
     if (current == nullptr) {

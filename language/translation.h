@@ -11,7 +11,9 @@
 
 // Marks a text for the catalogues where it is written (xgettext reads the
 // calls); the text is translated where it is shown, by Translate.
-consteval std::string_view N_(std::string_view text) { return text; }
+consteval std::string_view N_(std::string_view text) {
+    return text;
+}
 
 // The language codes the program speaks: "en" first, then po/LINGUAS's.
 std::span<const std::string_view> Languages();

@@ -17,7 +17,7 @@ constexpr int kSplashOuterHeight = 4515;
 // page 1 or its Clear button selects "(none)".
 void FillFractionList(QComboBox& list) {
     for (const std::string_view entry : FractionListEntries()) {
-        list.addItem(platform::ToQString(entry));
+        list.addItem(platform::Shown(entry), platform::ToQString(entry));
     }
 }
 

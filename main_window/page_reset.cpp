@@ -40,7 +40,7 @@ void Run(const Step& step, const PageDescriptor& page, platform::Window& form1, 
             form1.dropDownList(step.control)->setCurrentIndex(kNoFractionListIndex);
             break;
         case StepAction::SetCaption:
-            platform::SetLabelCaption(form1.label(step.control), platform::ToQString(step.text));
+            platform::SetLabelCaption(form1.label(step.control), platform::Shown(step.text));
             break;
         case StepAction::Focus:
             form1.control(step.control)->setFocus();

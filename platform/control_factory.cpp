@@ -37,7 +37,7 @@ Qt::Alignment HorizontalAlignment(Align align) {
 
 QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
     QWidget* frame =
-        spec.bordered ? new QGroupBox(ToQString(spec.caption), parent) : new QWidget(parent);
+        spec.bordered ? new QGroupBox(Shown(spec.caption), parent) : new QWidget(parent);
     // A framed group is opaque, so a picture that lies under it stays hidden;
     // a borderless frame only groups options and shows its container's shade.
     frame->setAutoFillBackground(spec.bordered);
@@ -47,7 +47,7 @@ QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
 QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(ToQString(spec.caption));
+    label->setText(Shown(spec.caption));
     label->setAlignment(HorizontalAlignment(spec.align) | Qt::AlignTop);
     label->setWordWrap(spec.wordWrap);
     return label;
@@ -61,7 +61,7 @@ QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
-    return new QPushButton(ToQString(spec.caption), parent);
+    return new QPushButton(Shown(spec.caption), parent);
 }
 
 // Qt's auto-exclusive radio buttons search their parent's children
@@ -78,7 +78,7 @@ QButtonGroup* ExclusiveGroupOf(QWidget* container) {
 }
 
 QWidget* MakeOption(const ControlSpec& spec, QWidget* parent) {
-    auto* option = new OptionButton(ToQString(spec.caption), parent);
+    auto* option = new OptionButton(Shown(spec.caption), parent);
     ExclusiveGroupOf(parent)->addButton(option);
     option->setChecked(spec.selected);
     return option;
@@ -182,11 +182,11 @@ const KindTraits& TraitsOf(const ControlSpec& spec) {
 
 QString AccessibleName(const ControlSpec& spec, const KindTraits& traits) {
     if (!spec.accessibleName.empty()) {
-        return ToQString(spec.accessibleName);
+        return Shown(spec.accessibleName);
     }
     switch (traits.spokenName) {
         case SpokenName::Caption:
-            return WithoutAccessKeys(ToQString(spec.caption)).trimmed();
+            return WithoutAccessKeys(Shown(spec.caption)).trimmed();
         case SpokenName::ControlName:
             return ToQString(spec.name);
         case SpokenName::None:
@@ -267,7 +267,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent, const QFont& wi
     }
     widget->setFont(FontOf(spec, windowFont));
     if (!spec.tooltip.empty()) {
-        widget->setToolTip(ToQString(spec.tooltip));
+        widget->setToolTip(Shown(spec.tooltip));
     }
     widget->setAccessibleName(AccessibleName(spec, traits));
     return widget;

@@ -39,10 +39,11 @@ class StackWatcher : public QObject {
 
 IndexTab::IndexTab(QTabWidget* tabs, std::string_view captions) : tabs_(tabs) {
     for (const QString& caption : ToQString(captions).split(u'|')) {
+        const QString shown = Shown(ToStdString(caption));
         auto* holder = new QWidget;
         // In the colour of the frames on the page, whatever shade the style gives the pane.
         holder->setAutoFillBackground(true);
-        tabs_->addTab(holder, caption);
+        tabs_->addTab(holder, shown);
     }
     pages_.resize(static_cast<std::size_t>(tabs_->count()));
 

@@ -1,6 +1,10 @@
 #include "platform/qt_text.h"
 
+#include "language/translation.h"
+
 namespace platform {
+
+QString Shown(std::string_view text) { return ToQString(Translate(text)); }
 
 QString WithoutAccessKeys(const QString& caption) {
     QString spoken;

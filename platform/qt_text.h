@@ -11,6 +11,9 @@ inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the program as the reader sees it: in the language in use.
+QString Shown(std::string_view text);
+
 inline std::string ToStdString(const QString& text) {
     return text.toUtf8().toStdString();
 }

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 void ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(kApplicationTitle), ToQString(text),
+    QMessageBox box(QMessageBox::NoIcon, Shown(kApplicationTitle), Shown(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

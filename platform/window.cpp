@@ -133,7 +133,7 @@ IndexTab& Window::indexTab(std::string_view name) {
 }
 
 void Window::setCaption(std::string_view caption) {
-    parts_->top->setWindowTitle(ToQString(caption));
+    parts_->top->setWindowTitle(Shown(caption));
 }
 
 void Window::setOuterSize(int widthTwips, int heightTwips) {

@@ -76,8 +76,8 @@ void Window::Parts::build(const WindowSpec& spec) {
     InstallAccessibleInterfaces();
     top = new QWidget(nullptr, flags);
     top->setObjectName(ToQString(spec.name));
-    top->setWindowTitle(ToQString(spec.caption));
-    top->setAccessibleName(ToQString(spec.accessibleName));
+    top->setWindowTitle(Shown(spec.caption));
+    top->setAccessibleName(Shown(spec.accessibleName));
     top->setFont(windowFont);
     client = new QWidget(top);
     client->resize(layoutClientSize);
@@ -214,7 +214,7 @@ void Window::Parts::add(const ControlSpec& row) {
             menuBar = new QMenuBar(top);
             menuBar->setNativeMenuBar(false);
         }
-        QMenu* menu = menuBar->addMenu(ToQString(row.caption));
+        QMenu* menu = menuBar->addMenu(Shown(row.caption));
         menu->setObjectName(ToQString(row.name));
         // The menu's entry in the bar is named by its caption, the open menu is not.
         menu->setAccessibleName(WithoutAccessKeys(menu->title()));
@@ -223,7 +223,7 @@ void Window::Parts::add(const ControlSpec& row) {
     }
     if (row.kind == Kind::MenuItem) {
         QAction* item =
-            FindByName(menus, row.container, "a menu")->addAction(ToQString(row.caption));
+            FindByName(menus, row.container, "a menu")->addAction(Shown(row.caption));
         item->setObjectName(ToQString(row.name));
         menuItems[std::string(row.name)] = item;
         return;

@@ -35,7 +35,8 @@ typed() { xdo type --delay 40 "$1"; }
 settle() { sleep 0.4; }
 
 xvfb_start "$work" || fail "no X server"
-"$program" >"$work/program.log" 2>&1 &
+# The tour is the English program, whatever the desktop speaks.
+LC_ALL=C.UTF-8 LANGUAGE= "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 
 title='^Drubin Converter$'
@@ -151,6 +152,44 @@ keys ctrl+a && typed O
 keys Tab Down Tab Tab Down
 sleep 0.3
 photograph "$tool" scale-rule
+keys Escape
+
+# The grade of 4 inches over 200 inches: the rise box has the keyboard, Tab
+# leads to the run.
+open_tool g '^Grade$'
+typed 4 && keys Tab && typed 200 && keys Return
+sleep 0.3
+photograph "$tool" grade
+keys Escape
+
+# The grades of an HO helix of radius 30 inches rising 4 inches a turn: the
+# scale box has the keyboard, Tab leads to the radius and the rise per turn.
+open_tool h '^Helix$'
+keys Tab && typed 30 && keys Tab && typed 4 && keys Return
+sleep 0.3
+photograph "$tool" helix
+keys Escape
+
+# The degrees of curvature of a 22 inch radius in HO: the radius box has the
+# keyboard.
+open_tool c '^Curves and Turnouts$'
+typed 22 && keys Return
+sleep 0.3
+photograph "$tool" curves-and-turnouts
+keys Escape
+
+# The CVs of the long address 1234: the address box has the keyboard.
+open_tool d '^Decoder CVs$'
+typed 1234 && keys Return
+sleep 0.3
+photograph "$tool" decoder-cvs
+keys Escape
+
+# The weight of an HO car 6 inches long: the length box has the keyboard.
+open_tool w '^Car Weight$'
+typed 6 && keys Return
+sleep 0.3
+photograph "$tool" car-weight
 keys Escape
 
 main_takes_keyboard

@@ -23,6 +23,9 @@ xgettext "${common[@]}" --join-existing --language=JavaScript "${keywords[@]}" \
 xgettext "${common[@]}" --join-existing assets/drubin-converter.desktop \
     assets/drubin-converter.metainfo.xml -o "$template"
 rm po/sources.tmp
+# A catalogue's header keeps its own dates: a date that changes on every run
+# would make every branch that touches texts clash on that line.
+sed -i '/^"POT-Creation-Date: /d' "$template"
 
 while read -r language; do
     [[ -z $language || $language == \#* ]] && continue

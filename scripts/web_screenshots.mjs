@@ -23,11 +23,14 @@ const shots = [
     clicks: [['optQuestion', 2]], texts: { txtDistance: '3' } },
   { name: 'rule', device: { ...desktop, height: 1000 }, scheme: 'dark', tool: 'rule',
     clicks: [['optUnits', 1]], texts: {}, shown: true },
+  { name: 'curve', device: { ...desktop, height: 1480 }, scheme: 'light', tool: 'curve',
+    clicks: [], texts: { txtRadius: '22' } },
 ];
 
 await mkdir(pictures, { recursive: true });
 const server = await serve(site);
-const { browser, close } = await launchBrowser();
+// The pictures are of the English page, whatever this machine's browser speaks.
+const { browser, close } = await launchBrowser({ languages: 'en-US,en' });
 try {
   const page = (await browser.pages())[0];
   for (const shot of shots) {
@@ -35,8 +38,11 @@ try {
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: shot.scheme }]);
     await page.goto(server.origin, { waitUntil: 'load' });
     await page.waitForSelector('body.ready');
-    if (await (await page.$('.chooser-toggle')).isVisible()) {
-      await page.click('.chooser-toggle');
+    // On a phone the row folds into one menu; the tools sit in the Tools menu at the row's end.
+    for (const menu of shot.tool ? ['.chooser-toggle', '.chooser-tools-toggle'] : ['.chooser-toggle']) {
+      if (await (await page.$(menu)).isVisible()) {
+        await page.click(menu);
+      }
     }
     await page.click(shot.tool ? `[data-tool="${shot.tool}"]` : `[data-page="${shot.page}"]`);
     const here = '.converter:not([hidden])';

@@ -18,9 +18,10 @@ struct SheetOutput {
     // The sheet as a PDF document (the core's writer), or none.
     std::optional<std::string> (*pdf)(const Figure& sheet);
     // Asks for a printer with the system's print dialog, titled `title`, and
-    // prints the sheet at its true size; empty when printed or cancelled,
-    // else the problem.
-    QString (*printWithDialog)(const Figure& sheet, const QString& title, QWidget* parent);
+    // prints the sheet at its true size; false when it could not be printed
+    // (a cancelled dialog is no failure). The program words the problem: the
+    // module has no catalogue of its own.
+    bool (*printWithDialog)(const Figure& sheet, const QString& title, QWidget* parent);
 };
 
 // The module's name, and the function that gives its SheetOutput.

@@ -8,18 +8,13 @@
 
 namespace {
 
-QString PrintWithDialog(const Figure& sheet, const QString& title, QWidget* parent) {
+bool PrintWithDialog(const Figure& sheet, const QString& title, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     tool_windows::PrepareSheetPrinter(printer, sheet);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    return tool_windows::PrintSheet(printer, sheet)
-               ? QString()
-               : QStringLiteral("The sheet could not be printed.");
+    return dialog.exec() != QDialog::Accepted || tool_windows::PrintSheet(printer, sheet);
 }
 
 constexpr tool_windows::SheetOutput kSheetOutput{SheetPdf, PrintWithDialog};

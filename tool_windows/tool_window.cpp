@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "language/translation.h"
 #include "platform/label_caption.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -21,11 +22,11 @@
 namespace tool_windows {
 namespace {
 
-const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+constexpr std::string_view kPdfFilter = N_("PDF document (*.pdf)");
+constexpr std::string_view kSvgFilter = N_("SVG drawing (*.svg)");
 
-const QString kNoOutput =
-    QStringLiteral("The program's printing and PDF module could not be loaded.");
+constexpr std::string_view kNoOutput =
+    N_("The program's printing and PDF module could not be loaded.");
 
 // The file's contents in the format its name ends in, or the problem.
 std::optional<std::string> FigureFileContents(const Figure& figure, bool paper, const QString& path,
@@ -35,18 +36,18 @@ std::optional<std::string> FigureFileContents(const Figure& figure, bool paper, 
         return SheetSvg(figure);
     }
     if (!paper || ending != QLatin1String("pdf")) {
-        problem = paper ? QStringLiteral("The file name must end in .pdf or .svg.")
-                        : QStringLiteral("The file name must end in .svg.");
+        problem = platform::Shown(paper ? N_("The file name must end in .pdf or .svg.")
+                                        : N_("The file name must end in .svg."));
         return std::nullopt;
     }
     const SheetOutput* output = loadOutput();
     if (!output) {
-        problem = kNoOutput;
+        problem = platform::Shown(kNoOutput);
         return std::nullopt;
     }
     std::optional<std::string> pdf = output->pdf(figure);
     if (!pdf) {
-        problem = QStringLiteral("The PDF document could not be made.");
+        problem = platform::Shown(N_("The PDF document could not be made."));
     }
     return pdf;
 }
@@ -104,7 +105,7 @@ ToolForm ToolWindow::form() {
         const QString text = field.kind == FieldKind::Scale
                                  ? window_.dropDownList(field.control)->currentText()
                                  : window_.textBox(field.control)->text();
-        form.setText(field.control, platform::ToStdString(text));
+        form.setText(field.control, ReadDecimalMark(platform::ToStdString(text)));
     }
     for (const ToolChoice& choice : tool_.choices) {
         platform::OptionArray& options = window_.options(choice.control);
@@ -217,7 +218,7 @@ void ToolWindow::showFigure(std::optional<Figure> figure) {
 
 QString ToolWindow::saveTo(const QString& path) const {
     if (!figure_) {
-        return QStringLiteral("There is nothing to save yet.");
+        return platform::Shown(N_("There is nothing to save yet."));
     }
     QString problem;
     const std::optional<std::string> contents =
@@ -231,7 +232,7 @@ QString ToolWindow::saveTo(const QString& path) const {
         file.write(contents->data(), static_cast<qint64>(contents->size())) !=
             static_cast<qint64>(contents->size()) ||
         !file.commit()) {
-        return QStringLiteral("Could not write %1: %2").arg(path, file.errorString());
+        return platform::Shown(N_("Could not write %1: %2")).arg(path, file.errorString());
     }
     return {};
 }
@@ -239,16 +240,18 @@ QString ToolWindow::saveTo(const QString& path) const {
 void ToolWindow::chooseFileAndSave() {
     const bool paper = IsPaper(tool_);
     QFileDialog dialog(window_.widget(),
-                       QStringLiteral("Save %1").arg(platform::ToQString(tool_.caption)));
+                       platform::Shown(N_("Save %1")).arg(platform::Shown(tool_.caption)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(paper ? QStringList{kPdfFilter, kSvgFilter} : QStringList{kSvgFilter});
+    const QString pdfFilter = platform::Shown(kPdfFilter);
+    const QString svgFilter = platform::Shown(kSvgFilter);
+    dialog.setNameFilters(paper ? QStringList{pdfFilter, svgFilter} : QStringList{svgFilter});
     const QString ending = paper ? QStringLiteral("pdf") : QStringLiteral("svg");
     dialog.setDefaultSuffix(ending);
     dialog.selectFile(platform::ToQString(tool_.figure->fileName) + QLatin1Char('.') + ending);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg")
-                                                                      : QStringLiteral("pdf"));
+                     [&dialog, svgFilter](const QString& filter) {
+                         dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg")
+                                                                     : QStringLiteral("pdf"));
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
@@ -263,13 +266,13 @@ void ToolWindow::choosePrinterAndPrint() {
         return;
     }
     const SheetOutput* output = output_();
-    const QString problem =
-        output ? output->printWithDialog(
-                     *figure_, QStringLiteral("Print %1").arg(platform::ToQString(tool_.caption)),
-                     window_.widget())
-               : kNoOutput;
-    if (!problem.isEmpty()) {
-        platform::ProgramServices().showMessage(platform::ToStdString(problem));
+    if (!output) {
+        platform::ProgramServices().showMessage(kNoOutput);
+        return;
+    }
+    const QString title = platform::Shown(N_("Print %1")).arg(platform::Shown(tool_.caption));
+    if (!output->printWithDialog(*figure_, title, window_.widget())) {
+        platform::ProgramServices().showMessage(N_("The sheet could not be printed."));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "language/translation.h"
 #include "platform/qt_text.h"
 
 PageTexts::PageTexts(const platform::Window& form1, std::span<const TextBox> texts) {
@@ -19,9 +20,11 @@ std::vector<std::string> PageTexts::read() const {
     std::vector<std::string> texts;
     texts.reserve(controls_.size());
     for (const Control& control : controls_) {
-        // A list with no entry selected has the empty text.
-        texts.push_back(
-            platform::ToStdString(control.box ? control.box->text() : control.list->currentText()));
+        // A list's entries are shown in the reader's language and read as
+        // the program's own; one with no entry selected has the empty text.
+        texts.push_back(control.box
+                            ? ReadDecimalMark(platform::ToStdString(control.box->text()))
+                            : platform::ToStdString(control.list->currentData().toString()));
     }
     return texts;
 }
@@ -32,12 +35,12 @@ void PageTexts::write(const std::vector<std::string>& texts) const {
         if (!box) {
             continue;
         }
-        const QString shown = platform::ToQString(texts.at(i));
-        // setText would also move the cursor and drop the undo history of an unchanged box.
-        if (box->text() == shown) {
+        // setText would also move the cursor and drop the undo history of an
+        // unchanged box; a value typed with a decimal comma stays as typed.
+        if (ReadDecimalMark(platform::ToStdString(box->text())) == texts.at(i)) {
             continue;
         }
-        box->setText(shown);
+        box->setText(platform::ToQString(texts.at(i)));
         // A text longer than its box shows its beginning, the largest unit, rather
         // than a tail that reads as a smaller number.
         box->setCursorPosition(0);

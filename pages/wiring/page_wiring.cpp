@@ -37,7 +37,7 @@ void ConnectOptions(platform::Window& form1, Globals& state, const OptionBinding
                      inputBox](int index) {
         state.*field = static_cast<Choice>(index);
         for (const auto& [label, rule] : captions) {
-            platform::SetLabelCaption(label, platform::ToQString(rule->captionFor(state.*field)));
+            platform::SetLabelCaption(label, platform::Shown(rule->captionFor(state.*field)));
         }
         if (clearedResult) {
             clearedResult->clear();

@@ -1,4 +1,5 @@
 #include "shell/about/about_layout.h"
+#include "language/translation.h"
 
 #include "forms/layout_rows.h"
 
@@ -25,7 +26,7 @@ constexpr ControlSpec Rule() {
 }
 
 constexpr ControlSpec OkButton() {
-    ControlSpec row = Button("cmdOK", -1, kFrame, "OK", {4545, 360, 1260, 345}, {});
+    ControlSpec row = Button("cmdOK", -1, kFrame, N_("OK"), {4545, 360, 1260, 345}, {});
     row.defaultButton = true;
     row.cancelButton = true;
     return row;
@@ -42,7 +43,7 @@ constexpr std::array kControls{
     CentredLabel("Label6", {}, "Converter", {3540, 1200, 2235, 360}, kProductFont),
     Rule(),
     OkButton(),
-    Button("cmdSysInfo", -1, kFrame, "&System Info...", {4545, 840, 1245, 345}, {}),
+    Button("cmdSysInfo", -1, kFrame, N_("&System Info..."), {4545, 840, 1245, 345}, {}),
     CentredLabel("Label1", kFrame, {}, {0, 960, 4350, 255}, kWindowFont),
     CentredLabel("lblDisclaimer", kFrame, {}, {0, 240, 4350, 705}, kDisclaimerFont),
 };

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "language/translation.h"
 #include "shell/about/system_information_tool.h"
 
 namespace about {
 
 inline constexpr std::string_view kSystemInformationUnavailable =
-    "System Information Is Unavailable At This Time";
+    N_("System Information Is Unavailable At This Time");
 
 // What the system-information launcher works through, so that every path
 // through it can be driven with fakes.

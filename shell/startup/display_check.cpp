@@ -2,6 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include "engine/wording.h"
+#include "language/translation.h"
+
 namespace startup {
 namespace {
 
@@ -20,11 +23,13 @@ std::string DisplayProblem(const EnvironmentLookup& environment, const XServerPr
         if (answers(display)) {
             return {};
         }
-        return std::string("Drubin Converter cannot show its window: the X display \"") + display +
-               "\" does not answer.\n";
+        return Fill(Translate(N_("Drubin Converter cannot show its window: the X display "
+                                 "\"{display}\" does not answer.\n")),
+                    {{"display", display}});
     }
-    return "Drubin Converter needs a desktop display to show its window, but none is available "
-           "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n";
+    return std::string(
+        Translate(N_("Drubin Converter needs a desktop display to show its window, but none is "
+                     "available (neither DISPLAY nor WAYLAND_DISPLAY is set).\n")));
 }
 
 bool XServerAnswers(const char* display) {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "engine/conversion_state.h"
+#include "platform/desktop_language.h"
 #include "platform/prerendered_pictures.h"
 #include "platform/qt_text.h"
 #include "platform/services.h"
@@ -34,6 +35,7 @@ QIcon WindowIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::SpeakDesktopLanguage();
 #ifdef DRUBIN_X11_DISPLAY_CHECK
     // Qt would abort without a display it can reach; say why instead.
     const std::string displayProblem = startup::DisplayProblem(
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(platform::ToQString(platform::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(DRUBIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("drubin-converter"));
+    platform::InstallQtTranslations();
     platform::UsePrerenderedPictures(kPrerenderedPictures);
     QApplication::setWindowIcon(WindowIcon());
 

@@ -1,4 +1,5 @@
 #include "shell/startup/splash_layout.h"
+#include "language/translation.h"
 
 #include "forms/layout_rows.h"
 #include "platform/twips.h"
@@ -82,7 +83,7 @@ constexpr std::array kNamedControls{
     Frame(kFrame, {}, {}, {120, 50, 8475, 4240}),
     Photograph("imgLogo", kFrame, ":/pictures/track_car.svg", {240, 720, 3960, 2500},
                /*stretched=*/true, /*bordered=*/false),
-    SplashLabel("Label1", "Loading...", {5760, 360, 1065, 195}, kSmall, Align::Center),
+    SplashLabel("Label1", N_("Loading..."), {5760, 360, 1065, 195}, kSmall, Align::Center),
     SplashLabel("lblCompanyProduct", "Zorbel's", OnHeadingLine(720, 1500, 345), kCompanyProduct,
                 Align::Center),
     SplashLabel("lblProductName", "Drubin", OnHeadingLine(1200, 2250, 630), kTitle, Align::Center),
@@ -113,7 +114,7 @@ constexpr forms::WindowSpec SplashSpec() {
     spec.clientWidth = kClientWidth;
     spec.clientHeight = kClientHeight;
     spec.titleBar = false;
-    spec.accessibleName = "Loading Drubin Converter";
+    spec.accessibleName = N_("Loading Drubin Converter");
     spec.controls = kControls;
     return spec;
 }

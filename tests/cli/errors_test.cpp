@@ -183,6 +183,28 @@ const std::vector<ErrorCase>& BadOptions() {
          {"metric", "1", "--tsv"},
          kUsage,
          Usage("--tsv is for lists: give '-' or --input FILE", "metric ")},
+        // A tool's command names the form of it that takes the values.
+        {"ValueOfCommandThatTakesNone",
+         {"cv29", "5"},
+         kUsage,
+         Usage("too many values: cv29 takes no VALUE; with --from value, cv29 takes CV29",
+               "cv29 ")},
+        {"ValueOfQuestionThatTakesNone",
+         {"helix", "--clearance", "3", "--thickness", "1", "--percent", "2", "5"},
+         kUsage,
+         Usage("too many values: with --percent, helix takes no VALUE", "helix ")},
+        {"OneOfTwoValuesOfAForm",
+         {"address", "--from", "cvs", "196"},
+         kUsage,
+         Usage("missing value: with --from cvs, address takes CV17 CV18", "address ")},
+        {"ClearanceWithoutThickness",
+         {"helix", "--clearance", "3", "26"},
+         kUsage,
+         Usage("'--clearance' goes with --thickness", "helix ")},
+        {"ThicknessWithoutClearance",
+         {"helix", "--thickness", "1", "26"},
+         kUsage,
+         Usage("'--thickness' goes with --clearance", "helix ")},
     };
     return cases;
 }

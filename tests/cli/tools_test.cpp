@@ -207,7 +207,7 @@ const std::vector<ToolRun>& ToolRuns() {
          {"cv29", "-"},
          "6\n",
          "",
-         Usage("cv29 reads no list", "cv29"),
+         Usage("cv29 reads a list only with --from value", "cv29"),
          kUsage},
         {"ConsistListReversed",
          {"consist", "--reverse", "-"},

@@ -26,7 +26,9 @@ TEST(Catalogue, FindsTranslationsWithAndWithoutContext) {
     const std::vector<unsigned char> bytes = FixtureBytes();
     const Catalogue catalogue(bytes, &ThreeForms);
     EXPECT_EQ(catalogue.Find("date"), "data");
-    EXPECT_EQ(catalogue.Find("fruit\x04" "date"), "daktyl");
+    EXPECT_EQ(catalogue.Find("fruit\x04"
+                             "date"),
+              "daktyl");
     EXPECT_EQ(catalogue.Find("untranslated"), std::nullopt);
     EXPECT_EQ(catalogue.Find("dat"), std::nullopt);
     EXPECT_EQ(catalogue.Find(""), std::nullopt) << "the header is no translation";
@@ -38,7 +40,12 @@ TEST(Catalogue, PicksThePluralFormByTheLanguagesRule) {
     const auto apples = catalogue.Find("apple");
     ASSERT_TRUE(apples);
     const std::array<std::pair<unsigned long, std::string_view>, 6> cases{{
-        {1, "jabłko"}, {2, "jabłka"}, {4, "jabłka"}, {5, "jabłek"}, {12, "jabłek"}, {22, "jabłka"},
+        {1, "jabłko"},
+        {2, "jabłka"},
+        {4, "jabłka"},
+        {5, "jabłek"},
+        {12, "jabłek"},
+        {22, "jabłka"},
     }};
     for (const auto& [count, form] : cases) {
         EXPECT_EQ(catalogue.PluralForm(*apples, count), form) << count;

@@ -27,8 +27,8 @@ TEST(Translation, GermanWritesADecimalComma) {
 TEST(Translation, GermanReadsATypedDecimalComma) {
     const LanguageGuard german("de");
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"2,5", "2.5"}, {"2.5", "2.5"}, {"-0,125", "-0.125"}, {"3 1/2", "3 1/2"},
-        {"1.234,5", "1.234,5"}, {"", ""},
+        {"2,5", "2.5"},     {"2.5", "2.5"},         {"-0,125", "-0.125"},
+        {"3 1/2", "3 1/2"}, {"1.234,5", "1.234,5"}, {"", ""},
     };
     for (const auto& [typed, read] : cases) {
         EXPECT_EQ(ReadDecimalMark(typed), read) << typed;

@@ -59,6 +59,9 @@ messages=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcl
 
 # The entry, the metainfo and the files they name must agree.
 entry_key() { awk -F= -v key="$1" '/^\[/ { group = $0 } group == "[Desktop Entry]" && $1 == key { print $2; exit }' "$desktop"; }
+# Every language of po/LINGUAS speaks in both (German is checked: its texts are known).
+[ "$(entry_key 'GenericName[de]')" = "Modellbahn-Umrechner" ] || fail "the entry has no German GenericName"
+grep -q '<summary xml:lang="de">' "$metainfo" || fail "the metainfo has no German summary"
 icon=$(entry_key Icon)
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the entry's icon '$icon' is not installed"
 program=$(entry_key Exec | awk '{ print $1 }')

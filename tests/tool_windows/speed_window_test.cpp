@@ -12,6 +12,7 @@
 #include <QTest>
 #include <string>
 
+#include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "tests/cases/speed_cases.h"
 #include "tests/support/row_name.h"
@@ -64,23 +65,14 @@ class SpeedWindowTest : public ::testing::Test {
     tool_windows::ToolWindow speed{*FindTool("speed")};
 };
 
-int UnitIndex(const std::string& name) {
-    for (std::size_t k = 0; k < kDistanceUnits.size(); ++k) {
-        if (kDistanceUnits[k].name == name) {
-            return static_cast<int>(k);
-        }
-    }
-    ADD_FAILURE() << "no distance unit " << name;
-    return 0;
-}
-
 class SpeedCaseTest : public SpeedWindowTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(SpeedCaseTest, ShowsWhatTheTableSays) {
     const SpeedCase& row = GetParam();
+    ASSERT_LT(LengthUnitNamed(row.unit), kLengthUnits.size()) << row.unit;
     Choose("optQuestion", static_cast<int>(row.question));
     Type(Box("txtDistance"), row.distance);
-    Choose("optUnit", UnitIndex(row.unit));
+    Choose("optUnit", static_cast<int>(LengthUnitNamed(row.unit)));
     Scale()->setFocus();
     Scale()->clearEditText();
     QTest::keyClicks(Scale()->lineEdit(), QString::fromStdString(row.scale));

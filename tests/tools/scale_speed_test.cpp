@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "tests/cases/speed_cases.h"
 #include "tools/speed/scale_speed.h"
@@ -15,13 +15,6 @@ namespace {
 using speed_cases::Question;
 using speed_cases::SpeedCase;
 
-std::size_t UnitIndex(const std::string& name) {
-    const auto found =
-        std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
-                     [&name](const DistanceUnit& unit) { return unit.name == name; });
-    return static_cast<std::size_t>(found - kDistanceUnits.begin());
-}
-
 SpeedUnit SpeedUnitOf(const std::string& name) {
     return name == SpeedUnitName(SpeedUnit::Kmh) ? SpeedUnit::Kmh : SpeedUnit::Mph;
 }
@@ -30,10 +23,10 @@ class ScaleSpeedTest : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(ScaleSpeedTest, AnswersAsTheTableSays) {
     const SpeedCase& row = GetParam();
-    ASSERT_LT(UnitIndex(row.unit), kDistanceUnits.size()) << row.unit;
+    ASSERT_LT(LengthUnitNamed(row.unit), kLengthUnits.size()) << row.unit;
     const ScaleNameReading scale = ReadScaleName(row.scale);
     ASSERT_EQ(scale.problem, "");
-    const ModelDistance distance{row.distance, UnitIndex(row.unit), scale.ratio};
+    const ModelDistance distance{row.distance, LengthUnitNamed(row.unit), scale.ratio};
     std::vector<std::string> lines;
     std::string problem;
     if (row.question == Question::Table) {

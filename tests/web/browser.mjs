@@ -16,8 +16,11 @@ export const chromiumPath = process.env.DRUBIN_CHROMIUM ?? '/usr/bin/chromium';
 export const desktop = { width: 1280, height: 900, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
 export const phone = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-export async function launchBrowser() {
+// languages: the reader's languages the browser reports to the page, as
+// Chromium's setting has them ("de-DE,de"); none: Chromium's own.
+export async function launchBrowser({ languages } = {}) {
   const profile = await mkdtemp(join(tmpdir(), 'drubin-chromium-'));
+  const languageArgs = languages ? [`--lang=${languages.split(',')[0]}`, `--accept-lang=${languages}`] : [];
   const browser = await puppeteer.launch({
     executablePath: chromiumPath,
     headless: true,
@@ -31,6 +34,7 @@ export async function launchBrowser() {
       '--disable-component-update',
       '--disable-sync',
       '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+      ...languageArgs,
     ],
   });
   return {

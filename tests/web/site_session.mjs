@@ -14,11 +14,12 @@ export function siteFolder() {
 }
 
 export class SiteSession {
-  static async open() {
+  // options: as launchBrowser takes them.
+  static async open(options) {
     const session = new SiteSession();
     session.server = await serve(siteFolder());
     session.origin = session.server.origin;
-    ({ browser: session.browser, close: session.closeBrowser } = await launchBrowser());
+    ({ browser: session.browser, close: session.closeBrowser } = await launchBrowser(options));
     session.page = (await session.browser.pages())[0] ?? (await session.browser.newPage());
     session.watch(session.page);
     return session;

@@ -1,16 +1,19 @@
 #include "tools/car_weight/car_weight.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "engine/quoted.h"
 #include "engine/wording.h"
 #include "language/translation.h"
 #include "tools/car_weight/exact_fraction.h"
 #include "tools/car_weight/exact_reading.h"
-#include "tools/typed_value.h"
+#include "tools/shared/typed_value.h"
 
 namespace car_weight {
 
@@ -33,7 +36,6 @@ constexpr std::array<Practice, 5> kPractice{{
 }};
 
 constexpr int kThousandthsPerOunce = 1000;
-constexpr std::int64_t kMicrometresPerInch = 25'400;
 // A sixteenth of the pound of 453.59237 g: 28.349523125 g exactly.
 constexpr std::int64_t kNanogramsPerOunce = 28'349'523'125;
 constexpr std::int64_t kNanogramsPerGram = 1'000'000'000;

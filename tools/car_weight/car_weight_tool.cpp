@@ -6,28 +6,13 @@
 #include "forms/tool_description.h"
 #include "language/translation.h"
 #include "tools/car_weight/car_weight.h"
+#include "tools/shared/length_unit_options.h"
 
 // Car weight: what the modellers' recommended practice says a car of a body
 // length should weigh, in N, HO, S and O.
 namespace {
 
 using namespace car_weight;
-
-constexpr auto kUnitCaptions = [] {
-    std::array<std::string_view, kLengthUnits.size()> captions{};
-    for (std::size_t unit = 0; unit < captions.size(); ++unit) {
-        captions[unit] = kLengthUnits[unit].caption;
-    }
-    return captions;
-}();
-
-constexpr auto kUnitNames = [] {
-    std::array<OptionName, kLengthUnits.size()> names{};
-    for (std::size_t unit = 0; unit < names.size(); ++unit) {
-        names[unit] = {kLengthUnits[unit].name, static_cast<int>(unit)};
-    }
-    return names;
-}();
 
 constexpr std::array kFields{
     ToolField{.control = "txtLength",
@@ -45,8 +30,9 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    ToolChoice{
-        .control = "optUnit", .legend = N_("Unit of the body length"), .captions = kUnitCaptions},
+    ToolChoice{.control = "optUnit",
+               .legend = N_("Unit of the body length"),
+               .captions = kLengthUnitCaptions},
 };
 
 constexpr std::array<std::string_view, 3> kReads{"txtLength", "optUnit", "cboScale"};
@@ -58,7 +44,7 @@ constexpr std::array<std::string_view, 1> kValues{"txtLength"};
 
 constexpr std::array kOptions{
     ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the car")},
-    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", N_("unit of LENGTH"), kUnitNames},
+    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", N_("unit of LENGTH"), kLengthUnitNames},
 };
 
 constexpr std::array<std::string_view, 3> kExample{"--scale", "HO", "6"};

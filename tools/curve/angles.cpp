@@ -3,7 +3,7 @@
 #include "engine/number_text.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/plural_count.h"
+#include "tools/shared/plural_count.h"
 
 namespace curve {
 

@@ -7,7 +7,7 @@
 #include "language/translation.h"
 #include "tools/curve/degree_of_curvature.h"
 #include "tools/curve/frog.h"
-#include "tools/curve/length_units.h"
+#include "tools/shared/length_unit_options.h"
 
 // Curves and turnouts: a model radius as its full-size radius and degree of
 // curvature, a degree of curvature as a model radius, and a turnout's frog
@@ -15,22 +15,6 @@
 namespace {
 
 using namespace curve;
-
-constexpr auto kUnitCaptions = [] {
-    std::array<std::string_view, kLengthUnits.size()> captions{};
-    for (std::size_t unit = 0; unit < captions.size(); ++unit) {
-        captions[unit] = kLengthUnits[unit].caption;
-    }
-    return captions;
-}();
-
-constexpr auto kUnitNames = [] {
-    std::array<OptionName, kLengthUnits.size()> names{};
-    for (std::size_t unit = 0; unit < names.size(); ++unit) {
-        names[unit] = {kLengthUnits[unit].name, static_cast<int>(unit)};
-    }
-    return names;
-}();
 
 constexpr std::string_view kDegreesHelp =
     N_("By the chord, the angle a 100 ft chord spans: R = 50 / sin(D / 2); by the arc, the angle "
@@ -69,8 +53,9 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    ToolChoice{
-        .control = "optUnit", .legend = N_("Unit of the model radius"), .captions = kUnitCaptions},
+    ToolChoice{.control = "optUnit",
+               .legend = N_("Unit of the model radius"),
+               .captions = kLengthUnitCaptions},
 };
 
 constexpr std::array<std::string_view, 3> kRadiusReads{"txtRadius", "optUnit", "cboScale"};
@@ -115,7 +100,7 @@ constexpr std::array kCurveOptions{
                kCurveFrom},
     ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the model")},
     ToolOption{"--unit", ToolOptionKind::Choice, "optUnit",
-               N_("unit of RADIUS, and of the model radius answered"), kUnitNames},
+               N_("unit of RADIUS, and of the model radius answered"), kLengthUnitNames},
 };
 
 constexpr std::array<std::string_view, 3> kCurveExample{"--scale", "HO", "22"};
@@ -178,8 +163,7 @@ ToolAnswer Answer(const ToolForm& form) {
     if (scale.ratio <= 0) {
         return {{}, ScaleMeaning(scale, typed), {}};
     }
-    const ModelCurve curve{scale.ratio,
-                           kLengthUnits[static_cast<std::size_t>(form.choice("optUnit"))]};
+    const ModelCurve curve{scale.ratio, static_cast<std::size_t>(form.choice("optUnit"))};
     switch (form.question()) {
         case kRadiusByChord:
             return ModelRadiusOfDegrees(form.text("txtDegrees"), CurveDefinition::Chord, curve);

@@ -1,9 +1,11 @@
 #include "tools/curve/degree_of_curvature.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/length_units.h"
 #include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/quoted.h"
@@ -11,7 +13,7 @@
 #include "language/translation.h"
 #include "tools/curve/angles.h"
 #include "tools/curve/curve_figure.h"
-#include "tools/typed_value.h"
+#include "tools/shared/typed_value.h"
 
 namespace curve {
 
@@ -21,6 +23,9 @@ namespace {
 constexpr double kMeasuredFeet = 100;
 constexpr int kDegreeDecimals = 1;
 constexpr int kFeetDecimals = 1;
+// A model radius answered in a unit of kLengthUnits shows as many decimals as
+// make about a millimetre or finer.
+constexpr std::array<int, kLengthUnits.size()> kRadiusDecimals{1, 2, 0, 1, 3};
 
 constexpr ValueWords kRadiusWords{N_("radius {value} {problem}"),
                                   N_("radius {value} is not more than 0")};
@@ -47,12 +52,14 @@ double FeetOfDegrees(double degrees, CurveDefinition definition) {
 }
 
 double FeetPerUnit(const ModelCurve& curve) {
-    return static_cast<double>(curve.unit.micrometres) / kMicrometresPerFoot * curve.ratio;
+    return static_cast<double>(kLengthUnits[curve.unit].micrometres) / kMicrometresPerFoot *
+           curve.ratio;
 }
 
-std::string ModelText(double radius, const LengthUnit& unit) {
-    return Fill("{radius} {unit}", {{"radius", WithDecimalMark(FixedText(radius, unit.decimals))},
-                                    {"unit", std::string(unit.name)}});
+std::string ModelText(double radius, std::size_t unit) {
+    return Fill("{radius} {unit}",
+                {{"radius", WithDecimalMark(FixedText(radius, kRadiusDecimals[unit]))},
+                 {"unit", std::string(kLengthUnits[unit].name)}});
 }
 
 ToolAnswer Refused(std::string problem) {
@@ -108,7 +115,7 @@ ToolAnswer ModelRadiusOfDegrees(std::string_view typedDegrees, CurveDefinition d
     if (!std::isfinite(feet) || !std::isfinite(radius)) {
         return Refused(ResultBeyondTheRange());
     }
-    if (RoundToDecimals(radius, curve.unit.decimals) == 0) {
+    if (RoundToDecimals(radius, kRadiusDecimals[curve.unit]) == 0) {
         return Refused(std::string(Translate(kResultRoundsToNothing)));
     }
     const std::string fullSize = WithDecimalMark(FixedText(feet, kFeetDecimals));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "forms/tool_form.h"
-#include "tools/curve/length_units.h"
 
 namespace curve {
 
@@ -17,8 +17,8 @@ namespace curve {
 enum class CurveDefinition { Chord, Arc };
 
 struct ModelCurve {
-    double ratio;     // R of the scale 1:R
-    LengthUnit unit;  // of the model radius typed or answered
+    double ratio;      // R of the scale 1:R
+    std::size_t unit;  // in kLengthUnits, of the model radius typed or answered
 };
 
 // The full-size radius of a model radius as typed and its degrees by both

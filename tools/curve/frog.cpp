@@ -10,8 +10,8 @@
 #include "language/translation.h"
 #include "tools/curve/angles.h"
 #include "tools/curve/frog_figure.h"
-#include "tools/plural_count.h"
-#include "tools/typed_value.h"
+#include "tools/shared/plural_count.h"
+#include "tools/shared/typed_value.h"
 
 namespace curve {
 

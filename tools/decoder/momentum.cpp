@@ -5,7 +5,7 @@
 #include "engine/wording.h"
 #include "language/translation.h"
 #include "tools/decoder/whole_number.h"
-#include "tools/seconds_text.h"
+#include "tools/shared/seconds_text.h"
 
 namespace {
 

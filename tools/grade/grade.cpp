@@ -1,14 +1,15 @@
 #include "tools/grade/grade.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
-#include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/grade/track_values.h"
-#include "tools/typed_value.h"
+#include "tools/grade/ruler_words.h"
+#include "tools/shared/track_values.h"
+#include "tools/shared/typed_value.h"
 
 namespace {
 
@@ -55,30 +56,6 @@ ClimbAnswer Climbing(Slope grade, double rise, double run, std::size_t unit,
 }
 
 }  // namespace
-
-double PercentOf(const Slope& slope) {
-    return slope.rise * 100 / slope.run;
-}
-
-std::optional<std::string> SlopeText(const Slope& slope) {
-    const double percent = PercentOf(slope);
-    if (!std::isfinite(percent)) {
-        return std::nullopt;
-    }
-    if (slope.rise == 0) {
-        return Fill(Translate("{percent} % (level)"),
-                    {{"percent", WithDecimalMark(FixedText(0, 2))}});
-    }
-    const double oneIn = slope.run / std::fabs(slope.rise);
-    if (!std::isfinite(oneIn)) {
-        return std::nullopt;
-    }
-    // A fall keeps its sign even where its per cent rounds to 0.00.
-    return Fill(slope.rise < 0 ? Translate("-{percent} % (1 in {run})")
-                               : Translate("{percent} % (1 in {run})"),
-                {{"percent", WithDecimalMark(FixedText(std::fabs(percent), 2))},
-                 {"run", WithDecimalMark(FixedText(oneIn, 1))}});
-}
 
 ClimbAnswer GradeOfClimb(std::string_view rise, std::string_view run, std::size_t unit) {
     const TypedValue risen = ReadValue(rise, kRiseWords);

@@ -6,7 +6,7 @@
 #include "language/translation.h"
 #include "tools/grade/grade.h"
 #include "tools/grade/grade_profile.h"
-#include "tools/grade/length_units.h"
+#include "tools/shared/length_unit_options.h"
 
 // Grade: the grade of a rise over a run, the run a rise needs at a grade, or
 // the rise a run gives at one, with the climb drawn as a profile.
@@ -35,7 +35,7 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    kLengthUnitChoice,
+    kTrackLengthUnitChoice,
     ToolChoice{.control = "optGradeForm", .legend = N_("Grade as"), .captions = kGradeCaptions},
 };
 

@@ -1,20 +1,19 @@
 #include "tools/helix/helix.h"
 
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <utility>
 
+#include "engine/length_units.h"
 #include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/grade/grade.h"
-#include "tools/grade/track_values.h"
-#include "tools/plural_count.h"
-#include "tools/speed/scale_speed.h"
-#include "tools/typed_value.h"
+#include "tools/shared/plural_count.h"
+#include "tools/shared/slope.h"
+#include "tools/shared/track_values.h"
+#include "tools/shared/typed_value.h"
 
 namespace {
 
@@ -32,7 +31,6 @@ constexpr ValueWords kTotalRiseWords{N_("total rise {value} {problem}"),
 constexpr double kCompensationPerDegree = 0.04;  // per cent
 // A curve of R feet turns 18000 / (pi x R) degrees over 100 feet of its arc.
 constexpr double kDegreesTimesFeet = 18000;
-constexpr std::int64_t kMicrometresPerFoot = 304'800;
 
 HelixAnswer Refused(std::string problem) {
     HelixAnswer refused;
@@ -88,7 +86,7 @@ double Circumference(double radius) {
 // What curve compensation adds, in per cent, times the model's radius: it
 // falls off as one over the radius.
 double CompensationTimesRadius(const TypedHelix& typed) {
-    const double fullSizeFeetPerUnit = static_cast<double>(kDistanceUnits[typed.unit].micrometres) *
+    const double fullSizeFeetPerUnit = static_cast<double>(kLengthUnits[typed.unit].micrometres) *
                                        typed.ratio / static_cast<double>(kMicrometresPerFoot);
     return kCompensationPerDegree * kDegreesTimesFeet / (std::numbers::pi * fullSizeFeetPerUnit);
 }

@@ -9,8 +9,8 @@
 #include "engine/number_text.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/grade/track_values.h"
-#include "tools/plural_count.h"
+#include "tools/shared/plural_count.h"
+#include "tools/shared/track_values.h"
 
 namespace {
 

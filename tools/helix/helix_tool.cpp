@@ -5,9 +5,9 @@
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
 #include "language/translation.h"
-#include "tools/grade/length_units.h"
 #include "tools/helix/helix.h"
 #include "tools/helix/helix_side_view.h"
+#include "tools/shared/length_unit_options.h"
 
 // Helix: the grades of a helix with and without curve compensation, the
 // turns and track for a total rise, or the smallest radius for a grade, for
@@ -63,7 +63,7 @@ constexpr std::array kFields{
 };
 
 constexpr std::array kChoices{
-    kLengthUnitChoice,
+    kTrackLengthUnitChoice,
     ToolChoice{.control = "optRiseGiven", .legend = N_("Rise per turn"), .captions = kRiseCaptions},
 };
 

@@ -9,8 +9,8 @@
 #include "engine/problems.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/seconds_text.h"
-#include "tools/typed_value.h"
+#include "tools/shared/seconds_text.h"
+#include "tools/shared/typed_value.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Factor {
     double denominator;
 };
 
-Factor FactorOf(const DistanceUnit& distance, SpeedUnit speed) {
+Factor FactorOf(const LengthUnit& distance, SpeedUnit speed) {
     const std::int64_t numerator = distance.micrometres * kSecondsPerHour;
     const std::int64_t denominator = EntryOf(speed).micrometresPerHour;
     const std::int64_t common = std::gcd(numerator, denominator);
@@ -89,7 +89,7 @@ SpeedAnswer MeasuredSpeed(const ModelDistance& distance, std::string_view second
     if (!inputs.problem.empty()) {
         return {{}, inputs.problem};
     }
-    const DistanceUnit& unit = kDistanceUnits[distance.unit];
+    const LengthUnit& unit = kLengthUnits[distance.unit];
     const auto mph =
         Scaled(inputs.distance, distance.ratio, FactorOf(unit, SpeedUnit::Mph), inputs.other);
     const auto kmh =
@@ -108,7 +108,7 @@ SpeedAnswer SecondsAtSpeed(const ModelDistance& distance, std::string_view speed
         return {{}, inputs.problem};
     }
     const auto seconds = Scaled(inputs.distance, distance.ratio,
-                                FactorOf(kDistanceUnits[distance.unit], unit), inputs.other);
+                                FactorOf(kLengthUnits[distance.unit], unit), inputs.other);
     if (!seconds) {
         return {{}, ResultBeyondTheRange()};
     }
@@ -120,7 +120,7 @@ TimingTable TimingTableFor(const ModelDistance& distance, SpeedUnit unit) {
     if (!length.problem.empty()) {
         return {{}, std::move(length.problem)};
     }
-    const Factor factor = FactorOf(kDistanceUnits[distance.unit], unit);
+    const Factor factor = FactorOf(kLengthUnits[distance.unit], unit);
     TimingTable table;
     for (int row = 1; row <= kTableRows; ++row) {
         const double speed = row * kTableStep;

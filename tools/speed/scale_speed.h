@@ -6,29 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/length_units.h"
+
 // Scale speed: how fast a model runs in the scale it stands for, from a
 // distance it covered and the seconds it took, and back. Every front end
 // calls these and shows their texts as they come.
 //
-// Each distance unit and speed unit is an exact whole number of micrometres
-// (1 inch = 25.4 mm, 1 mile = 1609.344 m), so every conversion factor is an
-// exact fraction and a speed is worked out with one division at the end:
-// mph = 5 x inches x R / (88 x seconds), and 11 inches in 2 seconds at 1:76
-// is exactly 23.75 mph.
+// Each length unit (see engine/length_units.h) and speed unit is an exact
+// whole number of micrometres (1 mile = 1609.344 m), so every conversion
+// factor is an exact fraction and a speed is worked out with one division at
+// the end: mph = 5 x inches x R / (88 x seconds), and 11 inches in 2 seconds
+// at 1:76 is exactly 23.75 mph.
 
-struct DistanceUnit {
-    std::string_view name;  // as the command line writes it: "ft"
-    std::int64_t micrometres;
-};
-
-inline constexpr std::array<DistanceUnit, 5> kDistanceUnits{{
-    {"in", 25'400},
-    {"ft", 304'800},
-    {"mm", 1'000},
-    {"cm", 10'000},
-    {"m", 1'000'000},
-}};
-inline constexpr std::size_t kFeet = 1;
+// A distance is in feet until told otherwise.
+inline constexpr std::size_t kFeet = LengthUnitNamed("ft");
 
 enum class SpeedUnit { Mph, Kmh };
 
@@ -51,11 +42,11 @@ inline constexpr int kTableRows = 10;
 inline constexpr int kTableStep = 10;
 
 // A distance as typed (a number, a fraction or a mixed number, read by the
-// engine's strict reader) in one of kDistanceUnits, and the ratio R of the
+// engine's strict reader) in one of kLengthUnits, and the ratio R of the
 // scale (see engine/named_scales.h).
 struct ModelDistance {
     std::string_view text;
-    std::size_t unit = kFeet;  // the position in kDistanceUnits
+    std::size_t unit = kFeet;  // the position in kLengthUnits
     double ratio = 0;
 };
 

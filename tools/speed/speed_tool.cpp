@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
 #include "language/translation.h"
@@ -12,9 +13,9 @@
 namespace {
 
 constexpr auto kDistanceCaptions = [] {
-    std::array<std::string_view, kDistanceUnits.size()> captions{};
+    std::array<std::string_view, kLengthUnits.size()> captions{};
     for (std::size_t unit = 0; unit < captions.size(); ++unit) {
-        captions[unit] = kDistanceUnits[unit].name;
+        captions[unit] = kLengthUnits[unit].name;
     }
     return captions;
 }();

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "language/translation.h"
 #include "web/core/core_api.h"
 
 // The core's calls as the browser page sees them: createCore() gives an object
-// with catalogue(), captions(), convert(), scaleMeaning(), answer() and
+// with languages(), useLanguage(), currentLanguage(), translate(),
+// catalogue(), captions(), convert(), scaleMeaning(), answer() and
 // figurePdf(). What they take and give are plain JavaScript objects, arrays,
 // texts and numbers, and the PDF's bytes; no JSON is read or written here.
 namespace {
@@ -68,6 +70,7 @@ void Fields(const BoxFacts& box, Visit&& visit) {
     visit("labelControl", box.labelControl);
     visit("spoken", box.spoken);
     visit("entries", box.entries);
+    visit("shownEntries", box.shownEntries);
     visit("selected", box.selected);
 }
 
@@ -179,6 +182,12 @@ void Fields(const ToolFacts& tool, Visit&& visit) {
 }
 
 template <typename Visit>
+void Fields(const LanguageFacts& language, Visit&& visit) {
+    visit("code", language.code);
+    visit("name", language.name);
+}
+
+template <typename Visit>
 void Fields(const Catalogue& catalogue, Visit&& visit) {
     visit("version", catalogue.version);
     visit("title", catalogue.title);
@@ -265,6 +274,23 @@ long long QuestionOf(const val& form) {
     return IsWholeNumber(question) ? static_cast<long long>(question.as<double>()) : 0;
 }
 
+val LanguagesOfPage() {
+    return ToPage(LanguagesCall());
+}
+
+void Speak(const std::string& code) {
+    UseLanguage(code);
+}
+
+std::string Spoken() {
+    return std::string(CurrentLanguage());
+}
+
+// One of the page's own texts in the language in use.
+std::string PageText(const std::string& english) {
+    return std::string(Translate(english));
+}
+
 val CatalogueOfPage() {
     return ToPage(CatalogueCall());
 }
@@ -299,6 +325,10 @@ val FigurePdf(const std::string& tool, const val& form) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(drubin_core) {
+    emscripten::function("languages", &LanguagesOfPage);
+    emscripten::function("useLanguage", &Speak);
+    emscripten::function("currentLanguage", &Spoken);
+    emscripten::function("translate", &PageText);
     emscripten::function("catalogue", &CatalogueOfPage);
     emscripten::function("captions", &Captions);
     emscripten::function("convert", &Convert);

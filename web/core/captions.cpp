@@ -2,19 +2,26 @@
 
 #include <cctype>
 
+#include "language/translation.h"
+
 std::string ShownCaption(std::string_view caption) {
+    const std::string_view translated = Translate(caption);
     std::string shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        if (translated[i] == '&' && i + 1 < translated.size()) {
             ++i;
         }
-        shown += caption[i];
+        shown += translated[i];
     }
     const std::size_t first = shown.find_first_not_of(' ');
     if (first == std::string::npos) {
         return {};
     }
     return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
+
+std::string ShownText(std::string_view text) {
+    return std::string(Translate(text));
 }
 
 std::string SpokenName(const forms::ControlSpec& row) {

@@ -11,16 +11,28 @@
 #include "web/core/tool_facts.h"
 
 // The calls of the browser page into the core. A call with a page, a tool or
-// choices it cannot use gives no result and says why, never a number.
+// choices it cannot use gives no result and says why, never a number. What
+// the core gives is in the language in use (UseLanguage), and it reads every
+// typed text as a reader of that language types it (ReadDecimalMark).
+
+// A language the core speaks, named in that language: {"de", "Deutsch"}.
+struct LanguageFacts {
+    std::string code;
+    std::string name;
+};
+
+// Every language the core speaks, English first; the language in use stays.
+std::vector<LanguageFacts> LanguagesCall();
 
 // Everything the page shows that does not follow what the user does.
 struct Catalogue {
-    std::string version;
+    std::string version;  // "Version 4.2.4"
     std::string title;
     std::vector<PageFacts> pages;
     std::vector<ToolFacts> tools;
 };
 
+// In the language in use.
 const Catalogue& CatalogueCall();
 
 // The captions of the page (its tab number) that follow the choices

@@ -7,18 +7,29 @@
 #include "engine/quoted.h"
 #include "engine/scale_tables.h"
 #include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 #include "pages/page_values.h"
 
 namespace {
 
 // What an empty box that the conversion needs is asked for.
-constexpr std::string_view kAskForNumber = "type a number, a fraction or a mixed number";
+constexpr std::string_view kAskForNumber = N_("type a number, a fraction or a mixed number");
+
+// The problem of a custom ratio, a whole sentence.
+std::string RatioOutOfRange() {
+    return std::string(Translate(CustomRatioOutOfRange()));
+}
 
 std::string Message(const ValueCheck& check) {
     if (check.problem == CustomRatioOutOfRange()) {
-        return std::string(CustomRatioOutOfRange());
+        return RatioOutOfRange();
     }
-    return QuotedValue(check.text) + " " + std::string(check.problem);
+    // Translators: a value typed into a converter's box, in quotes, and why
+    // it is refused: "\"12abc\" is not a number, a fraction or a mixed number".
+    const std::string_view pattern = Translate("{value} {problem}");
+    return Fill(pattern, {{"value", QuotedValue(check.text)},
+                          {"problem", std::string(Translate(check.problem))}});
 }
 
 // The option array whose custom ratio the box holds, or none.
@@ -81,8 +92,7 @@ PageConversion ConvertOnPage(const PageDescriptor& descriptor, const Globals& ch
         // chosen needs its ratio.
         if (TrimBlanks(typed).empty()) {
             if (custom != nullptr) {
-                conversion.problems.push_back(
-                    {std::string(control), std::string(CustomRatioOutOfRange())});
+                conversion.problems.push_back({std::string(control), RatioOutOfRange()});
             }
             continue;
         }
@@ -98,8 +108,8 @@ PageConversion ConvertOnPage(const PageDescriptor& descriptor, const Globals& ch
         anyValue = anyValue || (custom == nullptr && (!list || check.value != 0));
     }
     if (conversion.problems.empty() && !anyValue) {
-        conversion.problems.push_back(
-            {std::string(boxes[valueBoxes.front()].control), std::string(kAskForNumber)});
+        conversion.problems.push_back({std::string(boxes[valueBoxes.front()].control),
+                                       std::string(Translate(kAskForNumber))});
     }
     if (!conversion.problems.empty()) {
         return conversion;

@@ -90,7 +90,7 @@ class PageRowsFound {
 
 BoxFacts BoxOf(const PageRowsFound& rows, const TextBox& text) {
     const ControlSpec& box = *rows.control(text.control);
-    BoxFacts facts{std::string(text.control), {}, {}, SpokenName(box), {}, {}};
+    BoxFacts facts{std::string(text.control), {}, {}, SpokenName(box), {}, {}, {}};
     if (const ControlSpec* label = rows.labelOf(text.control)) {
         facts.label = ShownCaption(label->caption);
         facts.labelControl = std::string(label->name);
@@ -98,8 +98,10 @@ BoxFacts BoxOf(const PageRowsFound& rows, const TextBox& text) {
         facts.label = facts.spoken;
     }
     if (text.source == TextSource::ListEntry) {
-        const auto entries = FractionListEntries();
-        facts.entries.assign(entries.begin(), entries.end());
+        for (const std::string_view entry : FractionListEntries()) {
+            facts.entries.emplace_back(entry);
+            facts.shownEntries.push_back(ShownText(entry));
+        }
         facts.selected = std::string(kNoFractionEntry);
     }
     return facts;
@@ -115,18 +117,18 @@ GroupFacts GroupOf(const PageDescriptor& page, const PageRowsFound& rows, std::s
                      std::nullopt};
     for (const ControlSpec* option : rows.options(array)) {
         const bool scale = rows.isScaleArray(array);
-        const std::string_view family = !scale ? std::string_view{}
-                                        : option->index == kCustomScaleIndex
-                                            ? rows.control(option->container)->caption
-                                            : kScales[option->index].family;
-        group.options.push_back({option->index, ShownCaption(option->caption), std::string(family),
-                                 SpokenName(*option)});
+        const std::string family = !scale ? std::string()
+                                   : option->index == kCustomScaleIndex
+                                       ? ShownCaption(rows.control(option->container)->caption)
+                                       : ShownText(kScales[option->index].family);
+        group.options.push_back(
+            {option->index, ShownCaption(option->caption), family, SpokenName(*option)});
     }
     if (const std::string_view box = CustomBoxOf(page, array); !box.empty()) {
         const ControlSpec& row = *rows.control(box);
         group.customBox = CustomBoxFacts{
             std::string(box), ShownCaption(rows.control(array, kCustomScaleIndex)->caption),
-            SpokenName(row), std::string(row.tooltip)};
+            SpokenName(row), ShownText(row.tooltip)};
     }
     return group;
 }
@@ -143,7 +145,7 @@ PageFacts FactsOf(const PageDescriptor& page, int tab) {
                     std::string(page.convert.button),
                     ShownCaption(rows.control(page.convert.button)->caption),
                     std::string(page.common.resultBox),
-                    std::string(page.common.resultName)};
+                    ShownText(page.common.resultName)};
     for (const TextBox& text : ValueBoxes(page)) {
         facts.boxes.push_back(BoxOf(rows, text));
     }

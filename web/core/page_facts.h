@@ -9,7 +9,7 @@
 
 // The converter pages as the browser page shows them, taken from the pages'
 // descriptions: the same controls, captions and spoken names as the window's,
-// never written again. A control is named by the window's control it stands
+// never written again, in the language in use. A control is named by the window's control it stands
 // for; a caption that follows the choices names the label that shows it.
 
 struct BoxFacts {
@@ -17,8 +17,9 @@ struct BoxFacts {
     std::string label;                 // what names it on the page
     std::string labelControl;          // the window's label that shows that, or empty
     std::string spoken;                // what a screen reader calls it
-    std::vector<std::string> entries;  // a list's entries; empty for a box
-    std::string selected;              // a list's entry at first
+    std::vector<std::string> entries;  // a list's entries as the core reads them; empty for a box
+    std::vector<std::string> shownEntries;  // the same as the list shows them
+    std::string selected;                   // a list's entry at first
 };
 
 struct OptionFacts {

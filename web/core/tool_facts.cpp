@@ -48,7 +48,7 @@ ToolFacts FactsOf(const ToolDescription& tool) {
     ToolFacts facts{};
     facts.name = std::string(tool.name);
     facts.formerAddresses.assign(tool.formerAddresses.begin(), tool.formerAddresses.end());
-    facts.caption = std::string(tool.caption);
+    facts.caption = ShownText(tool.caption);
     facts.asTyped = tool.answering == Answering::AsTyped;
     if (tool.questions.size() > 1) {
         facts.questionChoice = std::string(kQuestionChoice);
@@ -63,7 +63,7 @@ ToolFacts FactsOf(const ToolDescription& tool) {
         facts.fields.push_back({std::string(field.control), rows.caption(LabelOf(field)),
                                 LabelOf(field), SpokenName(*rows.control(field.control)), scale,
                                 scale ? MeaningOf(field) : std::string(), std::string(field.units),
-                                std::string(field.start), std::string(field.help),
+                                std::string(field.start), ShownText(field.help),
                                 std::string(field.onlyWhile.choice), field.onlyWhile.index});
     }
     for (const ToolChoice& choice : tool.choices) {
@@ -80,17 +80,17 @@ ToolFacts FactsOf(const ToolDescription& tool) {
     for (const std::string_view button : {kComputeButton, kSaveButton, kPrintButton}) {
         if (const ControlSpec* row = rows.control(button)) {
             facts.buttons.push_back(
-                {std::string(button), ShownCaption(row->caption), std::string(row->tooltip)});
+                {std::string(button), ShownCaption(row->caption), ShownText(row->tooltip)});
         }
     }
     if (!tool.result.empty()) {
         facts.result = std::string(kResultBox);
         facts.resultLabel = rows.caption("lblResult");
-        facts.resultSpoken = std::string(tool.result);
+        facts.resultSpoken = ShownText(tool.result);
     }
     if (tool.figure != nullptr) {
         facts.figure = std::string(kFigureArea);
-        facts.figureSpoken = std::string(tool.figure->spoken);
+        facts.figureSpoken = ShownText(tool.figure->spoken);
         facts.paper = tool.figure->paper;
         facts.fileName = std::string(tool.figure->fileName);
     }

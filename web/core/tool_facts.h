@@ -10,7 +10,7 @@
 
 // The modeller's tools as the browser page shows them, from their
 // descriptions and the rows of their windows: the same captions, spoken names
-// and control names, never written again.
+// and control names, never written again, in the language in use.
 
 struct FieldFacts {
     std::string control;

@@ -56,10 +56,11 @@ export class ConverterView {
     return entries;
   }
 
+  // Each entry shown in the page's language, handed to the core as it reads it.
   makeList(list) {
     const select = named(element('select', 'list'), list.control);
-    for (const entry of list.entries) {
-      const option = element('option', '', entry);
+    for (const [index, entry] of list.entries.entries()) {
+      const option = element('option', '', list.shownEntries[index]);
       option.value = entry;
       option.selected = entry === list.selected;
       select.append(option);

@@ -2,7 +2,8 @@ import { Chooser } from './chooser.js';
 import { Core } from './core.js';
 import { ConverterView } from './converter_view.js';
 import { ToolView } from './tool_view.js';
-import { pageTexts } from './page_texts.js';
+import { offerLanguages, pageLanguage } from './languages.js';
+import { pageTexts, translatePageTexts } from './page_texts.js';
 import { choicesOf, lastShown, rememberChoices, rememberShown } from './remembered.js';
 import { offerUpdates } from './updates.js';
 
@@ -20,6 +21,11 @@ async function start() {
   // Loaded here, so that a browser without WebAssembly gets the message below.
   const { default: createCore } = await import('./drubin_core.mjs');
   const core = await Core.start(createCore);
+  const languages = await core.call('languages');
+  const language = await core.speak(pageLanguage(languages.map(({ code }) => code)));
+  document.documentElement.lang = language;
+  await translatePageTexts(core);
+  offerLanguages(document.getElementById('languages'), languages, language);
   const catalogue = await core.call('catalogue');
   document.getElementById('title').textContent = catalogue.title;
   document.getElementById('version').textContent = catalogue.version;
@@ -73,10 +79,12 @@ async function start() {
   document.body.classList.add('ready');
 }
 
+// A core that cannot start has no catalogue to say so in another language:
+// the page's texts are then still English. The offer of a newer version waits
+// for them too, which may mend what failed.
 start().catch((error) => {
   const failure = document.createElement('p');
   failure.className = 'failure';
-  failure.textContent = pageTexts.startFailed + error;
+  failure.textContent = pageTexts.startFailed.replace('{reason}', () => String(error));
   document.getElementById('converters').replaceChildren(failure);
-});
-offerUpdates(document.getElementById('notice'));
+}).finally(() => offerUpdates(document.getElementById('notice')));

@@ -1,5 +1,6 @@
-// What the page keeps on the device between visits: the converter last shown
-// and the options chosen on each converter. Typed values are not kept.
+// What the page keeps on the device between visits: the language chosen, the
+// converter last shown and the options chosen on each converter. Typed values
+// are not kept.
 const storageKey = 'drubin-converter';
 
 function read() {
@@ -28,6 +29,17 @@ export function lastShown() {
 
 export function rememberShown(address) {
   write({ ...read(), shown: address });
+}
+
+// The code of the language chosen on the page, or '' where none was (or
+// what is kept is no text): the caller keeps it only if the core speaks it.
+export function rememberedLanguage() {
+  const language = read().language;
+  return typeof language === 'string' ? language : '';
+}
+
+export function rememberLanguage(code) {
+  write({ ...read(), language: code });
 }
 
 // The choices kept for one converter, under its address or, from an earlier

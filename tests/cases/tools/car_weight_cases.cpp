@@ -1,7 +1,5 @@
-#include <algorithm>
-
+#include "engine/length_units.h"
 #include "tests/cases/tool_case.h"
-#include "tools/car_weight/car_weight.h"
 
 // Car weight: the recommended practice's weight of a car of a body length,
 // rounded on the decimal values typed, and the scales it has no weights for.
@@ -9,14 +7,11 @@ namespace {
 
 ToolCase Weighed(std::string name, std::string length, std::string_view unit, std::string scale,
                  std::string line) {
-    const auto known =
-        std::find_if(car_weight::kLengthUnits.begin(), car_weight::kLengthUnits.end(),
-                     [unit](const car_weight::LengthUnit& entry) { return entry.name == unit; });
     ToolCase asked;
     asked.name = std::move(name);
     asked.tool = "car-weight";
     asked.texts = {{"txtLength", std::move(length)}, {"cboScale", std::move(scale)}};
-    asked.choices = {{"optUnit", static_cast<int>(known - car_weight::kLengthUnits.begin())}};
+    asked.choices = {{"optUnit", static_cast<int>(LengthUnitNamed(unit))}};
     asked.lines = {std::move(line)};
     return asked;
 }

@@ -1,7 +1,5 @@
-#include <algorithm>
-
+#include "engine/length_units.h"
 #include "tests/cases/tool_case.h"
-#include "tools/curve/length_units.h"
 
 // Curves and turnouts: a model radius as its full-size radius and degrees, a
 // degree of curvature by the chord or by the arc as a model radius, and a
@@ -15,13 +13,6 @@ enum Question : std::size_t {
     kFrogAngle,
     kFrogNumber
 };
-
-int Unit(std::string_view name) {
-    const auto unit =
-        std::find_if(curve::kLengthUnits.begin(), curve::kLengthUnits.end(),
-                     [name](const curve::LengthUnit& known) { return known.name == name; });
-    return static_cast<int>(unit - curve::kLengthUnits.begin());
-}
 
 ToolCase Asked(std::string name, Question question, std::string line, std::string title) {
     ToolCase asked;
@@ -37,7 +28,7 @@ ToolCase Radius(std::string name, std::string radius, std::string_view unit, std
                 std::string line, std::string title) {
     ToolCase asked = Asked(std::move(name), kDegreesOfRadius, std::move(line), std::move(title));
     asked.texts = {{"txtRadius", std::move(radius)}, {"cboScale", std::move(scale)}};
-    asked.choices = {{"optUnit", Unit(unit)}};
+    asked.choices = {{"optUnit", static_cast<int>(LengthUnitNamed(unit))}};
     return asked;
 }
 
@@ -45,7 +36,7 @@ ToolCase Degrees(std::string name, Question question, std::string degrees, std::
                  std::string scale, std::string line, std::string title) {
     ToolCase asked = Asked(std::move(name), question, std::move(line), std::move(title));
     asked.texts = {{"txtDegrees", std::move(degrees)}, {"cboScale", std::move(scale)}};
-    asked.choices = {{"optUnit", Unit(unit)}};
+    asked.choices = {{"optUnit", static_cast<int>(LengthUnitNamed(unit))}};
     return asked;
 }
 

@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "tests/cases/speed_cases.h"
+#include "engine/length_units.h"
 #include "tests/cases/tool_case.h"
 #include "tools/speed/scale_speed.h"
 
@@ -9,12 +8,9 @@
 std::vector<ToolCase> SpeedCases() {
     std::vector<ToolCase> cases;
     for (const speed_cases::SpeedCase& row : speed_cases::Cases()) {
-        const auto unit =
-            std::find_if(kDistanceUnits.begin(), kDistanceUnits.end(),
-                         [&row](const DistanceUnit& known) { return known.name == row.unit; });
         ToolCase asked{{row.name}, "speed", static_cast<std::size_t>(row.question)};
         asked.texts = {{"txtDistance", row.distance}, {"cboScale", row.scale}};
-        asked.choices = {{"optUnit", static_cast<int>(unit - kDistanceUnits.begin())}};
+        asked.choices = {{"optUnit", static_cast<int>(LengthUnitNamed(row.unit))}};
         if (row.question == speed_cases::Question::Measured) {
             asked.texts.emplace_back("txtSeconds", row.given);
         } else {

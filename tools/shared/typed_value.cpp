@@ -1,4 +1,4 @@
-#include "tools/typed_value.h"
+#include "tools/shared/typed_value.h"
 
 #include "engine/quoted.h"
 #include "engine/value_reading.h"

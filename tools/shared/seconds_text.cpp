@@ -1,9 +1,9 @@
-#include "tools/seconds_text.h"
+#include "tools/shared/seconds_text.h"
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
 #include "language/translation.h"
-#include "tools/plural_count.h"
+#include "tools/shared/plural_count.h"
 
 std::string SecondsText(double seconds) {
     return Fill(TranslatePlural("{seconds} second", "{seconds} seconds", PluralCount(seconds)),

@@ -1,10 +1,9 @@
-#include "tools/grade/track_values.h"
+#include "tools/grade/ruler_words.h"
 
-#include "engine/number_text.h"
+#include "engine/length_units.h"
 #include "engine/wording.h"
-#include "language/translation.h"
 #include "pages/arithmetic/scaled_length.h"
-#include "tools/speed/scale_speed.h"
+#include "tools/shared/track_values.h"
 
 namespace {
 
@@ -12,31 +11,23 @@ namespace {
 // into feet.
 constexpr Choice kFeetAndInches = 1;
 
-constexpr std::int64_t kMicrometresPerInch = 25'400;
-
 // Inches and feet: the units the ruler's words are written for, each a whole
 // number of inches.
 bool IsWholeInches(std::size_t unit) {
-    return kDistanceUnits[unit].micrometres % kMicrometresPerInch == 0;
+    return kLengthUnits[unit].micrometres % kMicrometresPerInch == 0;
 }
 
 // "10 feet", "3 feet 9 and 1/2 inches": the scale pages' words, less the
 // blank they leave after a count of feet.
 std::string RulerWords(double length, std::size_t unit) {
-    const double inches =
-        length * static_cast<double>(kDistanceUnits[unit].micrometres) /
-        static_cast<double>(kMicrometresPerInch);
+    const double inches = length * static_cast<double>(kLengthUnits[unit].micrometres) /
+                          static_cast<double>(kMicrometresPerInch);
     std::string words = DescribeScaledLength(inches, kFeetAndInches, ChooseFullLengthWords);
     words.erase(words.find_last_not_of(' ') + 1);
     return words;
 }
 
 }  // namespace
-
-std::string LengthText(double length, std::size_t unit) {
-    return Fill("{length} {unit}", {{"length", WithDecimalMark(FixedText(length, 1))},
-                                    {"unit", std::string(kDistanceUnits[unit].name)}});
-}
 
 std::string LengthWithRulerWords(double length, std::size_t unit) {
     const std::string words = IsWholeInches(unit) ? RulerWords(length, unit) : std::string();

@@ -1,4 +1,4 @@
-#include "tools/plural_count.h"
+#include "tools/shared/plural_count.h"
 
 #include <cmath>
 

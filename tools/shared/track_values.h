@@ -4,19 +4,15 @@
 #include <string>
 
 #include "language/translation.h"
-#include "tools/typed_value.h"
+#include "tools/shared/typed_value.h"
 
 // What the track tools (grade, helix) read and write alike: the grade typed
-// in their fields, and lengths in one of kDistanceUnits (see
-// tools/speed/scale_speed.h), the unit the user typed them in.
+// in their fields, and lengths in one of kLengthUnits (see
+// engine/length_units.h), the unit the user typed them in.
 
-// The sentences that refuse a grade typed (see tools/typed_value.h).
+// The sentences that refuse a grade typed (see tools/shared/typed_value.h).
 inline constexpr ValueWords kGradeWords{N_("grade {value} {problem}"),
                                         N_("grade {value} is not more than 0")};
 
 // A length to one decimal in its unit: "612.6 in" ("612,6 in" in German).
 std::string LengthText(double length, std::size_t unit);
-
-// As LengthText, with the ruler's words beside a length in inches or feet:
-// "120.0 in (10 feet)"; a length too short for them goes without.
-std::string LengthWithRulerWords(double length, std::size_t unit);
