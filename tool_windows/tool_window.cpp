@@ -69,7 +69,7 @@ ToolWindow::ToolWindow(const ToolDescription& tool, SheetOutputEntry output)
     }
     if (tool_.figure != nullptr) {
         QWidget* area = window_.control(kFigureArea);
-        view_ = new FigureView(platform::ToQString(tool_.figure->spoken), area);
+        view_ = new FigureView(platform::Shown(tool_.figure->spoken), area);
         auto* holder = new QVBoxLayout(area);
         holder->setContentsMargins(0, 0, 0, 0);
         holder->addWidget(view_);

@@ -20,7 +20,14 @@ struct ToolCase : NamedRow {
     std::vector<std::string> lines;  // the answer; empty for a refusal or a figure alone
     std::string problem;             // the message of a refusal
     std::string figureTitle;         // the figure's title; empty where it draws none
+    std::string language = "en";     // the language the front end speaks (see UseLanguage)
 };
 
 // Every tool's cases, each tool's table in tests/cases/tools/.
 const std::vector<ToolCase>& ToolCases();
+
+// Questions to every tool in German, tests/cases/tools/german_cases.cpp: their
+// answers, a count in the singular and the plural, the decimal comma and a
+// refusal of each tool. The values are typed as the command line reads them
+// in every language, which the window and the browser read alike.
+const std::vector<ToolCase>& GermanToolCases();

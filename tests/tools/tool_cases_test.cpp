@@ -1,6 +1,7 @@
 // Every tool's table of cases put to the tool's own answer, as the front ends
-// put it, its figure kept on its sheet, and every tool's description checked
-// for names that lead nowhere.
+// put it, in the case's language, its figure kept on its sheet, and every
+// tool's description checked for names that lead nowhere and, in every
+// language, for access keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "forms/tool_window_rows.h"
+#include "language/translation.h"
 #include "tests/cases/tool_case.h"
+#include "tests/support/language_guard.h"
 #include "tools/tool_list.h"
 
 namespace {
@@ -53,6 +56,7 @@ void ExpectOnItsSheet(const Figure& figure) {
 
 TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
     const ToolCase& row = GetParam();
+    const LanguageGuard speaking(row.language);
     const ToolDescription* tool = FindTool(row.tool);
     ASSERT_NE(tool, nullptr) << row.tool;
     ToolForm form = StartForm(*tool);
@@ -75,6 +79,11 @@ TEST_P(ToolCaseTest, AnswersAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),
+                         [](const auto& info) {
+                             return TestName(info.param.tool, info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(German, ToolCaseTest, ::testing::ValuesIn(GermanToolCases()),
                          [](const auto& info) {
                              return TestName(info.param.tool, info.param.name);
                          });
@@ -174,15 +183,21 @@ std::optional<char> AccessKey(std::string_view caption) {
     return std::nullopt;
 }
 
-// Alt with a key reaches one control of the tool's window, never two.
+// Alt with a key reaches one control of the tool's window, never two, in
+// every language: the window shows each caption translated.
 TEST_P(ToolDescriptionTest, GivesEachAccessKeyToOneControl) {
-    const ToolWindowRows rows(*GetParam());
-    std::map<char, std::string_view> owners;
-    for (const forms::ControlSpec& row : rows.spec().controls) {
-        if (const std::optional<char> key = AccessKey(row.caption)) {
-            const auto [owner, first] = owners.emplace(*key, row.caption);
-            EXPECT_TRUE(first) << "'" << *key << "' in \"" << row.caption << "\" and \""
-                               << owner->second << "\"";
+    for (const std::string_view language : Languages()) {
+        SCOPED_TRACE(std::string(language));
+        const LanguageGuard speaking(language);
+        const ToolWindowRows rows(*GetParam());
+        std::map<char, std::string_view> owners;
+        for (const forms::ControlSpec& row : rows.spec().controls) {
+            const std::string_view caption = Translate(row.caption);
+            if (const std::optional<char> key = AccessKey(caption)) {
+                const auto [owner, first] = owners.emplace(*key, caption);
+                EXPECT_TRUE(first)
+                    << "'" << *key << "' in \"" << caption << "\" and \"" << owner->second << "\"";
+            }
         }
     }
 }

@@ -9,10 +9,11 @@
 #include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "engine/quoted.h"
-#include "engine/value_reading.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/car_weight/exact_fraction.h"
 #include "tools/car_weight/exact_reading.h"
+#include "tools/shared/typed_value.h"
 
 namespace car_weight {
 
@@ -41,6 +42,9 @@ constexpr std::int64_t kNanogramsPerGram = 1'000'000'000;
 
 constexpr unsigned kOunceDecimals = 1;
 constexpr unsigned kGramDecimals = 0;
+
+constexpr ValueWords kLengthWords{N_("length {value} {problem}"),
+                                  N_("length {value} is not more than 0")};
 
 double RatioOf(const Practice& practice) {
     return ReadScaleName(practice.scale).ratio;
@@ -103,30 +107,25 @@ ToolAnswer CarWeight(std::string_view length, std::size_t unit, double ratio,
                      std::string_view scale) {
     const Practice* practice = PracticeAt(ratio);
     if (practice == nullptr) {
-        return Refused(
-            Fill("scale {scale} has no car weight in the recommended practice, which gives weights "
-                 "for {scales}",
-                 {{"scale", QuotedValue(scale)}, {"scales", ScalesWithWeights()}}));
+        return Refused(Fill(Translate("scale {scale} has no car weight in the recommended "
+                                      "practice, which gives weights for {scales}"),
+                            {{"scale", QuotedValue(scale)}, {"scales", ScalesWithWeights()}}));
     }
-    const ValueCheck check = CheckNumber(length);
-    if (!check.problem.empty()) {
-        return Refused(Fill("length {value} {problem}", {{"value", QuotedValue(check.text)},
-                                                         {"problem", std::string(check.problem)}}));
-    }
-    if (!(check.value > 0)) {
-        return Refused(
-            Fill("length {value} is not more than 0", {{"value", QuotedValue(check.text)}}));
+    const TypedValue read = ReadPositive(length, kLengthWords);
+    if (!read.problem.empty()) {
+        return Refused(read.problem);
     }
     const LengthUnit& lengthUnit = kLengthUnits[unit];
-    const std::optional<WeightTexts> weight = ExactWeight(*practice, check.text, lengthUnit);
+    const std::optional<WeightTexts> weight = ExactWeight(*practice, read.text, lengthUnit);
     if (!weight) {
-        return Refused(Fill("length {value} needs more digits than the weight is worked out with",
-                            {{"value", QuotedValue(check.text)}}));
+        return Refused(Fill(Translate("length {value} needs more digits than the weight is "
+                                      "worked out with"),
+                            {{"value", QuotedValue(read.text)}}));
     }
-    return {
-        {Fill("{ounces} oz ({grams} g)", {{"ounces", weight->ounces}, {"grams", weight->grams}})},
-        {},
-        {}};
+    return {{Fill("{ounces} oz ({grams} g)",
+                  {{"ounces", WithDecimalMark(weight->ounces)}, {"grams", weight->grams}})},
+            {},
+            {}};
 }
 
 }  // namespace car_weight

@@ -2,16 +2,15 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
+#include "tools/shared/plural_count.h"
 
 namespace curve {
 
-AngleText DegreesText(double degrees, int decimals) {
-    return {FixedText(degrees, decimals),
-            CountWord(RoundToDecimals(degrees, decimals), "degree", "degrees")};
-}
-
-std::string WithWord(const AngleText& angle) {
-    return Fill("{degrees} {word}", {{"degrees", angle.number}, {"word", std::string(angle.word)}});
+std::string DegreesText(double degrees, int decimals) {
+    return Fill(TranslatePlural("{degrees} degree", "{degrees} degrees",
+                                PluralCount(RoundToDecimals(degrees, decimals))),
+                {{"degrees", WithDecimalMark(FixedText(degrees, decimals))}});
 }
 
 }  // namespace curve

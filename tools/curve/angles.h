@@ -2,7 +2,6 @@
 
 #include <numbers>
 #include <string>
-#include <string_view>
 
 namespace curve {
 
@@ -18,16 +17,9 @@ constexpr double Degrees(double radians) {
     return radians * kHalfCircleDegrees / std::numbers::pi;
 }
 
-// An angle written to a fixed number of decimals, and the word that goes
-// with that count: "9.53" and "degrees", "1.0" and "degree".
-struct AngleText {
-    std::string number;
-    std::string_view word;
-};
-
-AngleText DegreesText(double degrees, int decimals);
-
-// The angle with its word: "36.5 degrees".
-std::string WithWord(const AngleText& angle);
+// An angle written to a fixed number of decimals, with the word that goes
+// with that count, in the current language: "36.5 degrees", "1.0 degree";
+// "36,5 Grad" in German.
+std::string DegreesText(double degrees, int decimals);
 
 }  // namespace curve

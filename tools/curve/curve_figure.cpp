@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/curve/angles.h"
 
 namespace curve {
@@ -59,8 +60,8 @@ void AddText(Figure& figure, double y, std::string text) {
 Figure CurveFigure(const CurveSketch& sketch) {
     const bool chord = sketch.definition == CurveDefinition::Chord;
     Figure figure{kWidth, kHeight, {}, {}, {}, {}};
-    figure.title = Fill(chord ? "Curve of {feet} ft radius: {degrees} by the chord"
-                              : "Curve of {feet} ft radius: {degrees} by the arc",
+    figure.title = Fill(chord ? Translate("Curve of {feet} ft radius: {degrees} by the chord")
+                              : Translate("Curve of {feet} ft radius: {degrees} by the arc"),
                         {{"feet", sketch.fullSize}, {"degrees", sketch.degreesText}});
     AddArc(figure, 0, kFullCircle, kCircleSegments, kCurveWidth);
     // A 100 ft arc longer than the whole circle goes round it once in the drawing.
@@ -77,14 +78,15 @@ Figure CurveFigure(const CurveSketch& sketch) {
     AddLine(figure, centre, OnCircle(half), kRadiusWidth);
     figure.boxes.push_back(
         {kCentreX - kCentreSize / 2, kCentreY - kCentreSize / 2, kCentreSize, kCentreSize});
-    AddText(figure, kCentreY - kRadius - kTextGap, chord ? "100 ft chord" : "100 ft arc");
+    AddText(figure, kCentreY - kRadius - kTextGap,
+            std::string(chord ? Translate("100 ft chord") : Translate("100 ft arc")));
     // Below the centre, clear of the radii; above it when they reach down there.
     AddText(figure, half <= kFullCircle / 4 ? kCentreY + kTextGap + kTextSize : kCentreY - kTextGap,
             sketch.degreesText);
     const double below = kCentreY + kRadius + kTextGap + kTextSize;
-    AddText(figure, below, Fill("Model radius {radius}", {{"radius", sketch.model}}));
+    AddText(figure, below, Fill(Translate("Model radius {radius}"), {{"radius", sketch.model}}));
     AddText(figure, below + kLineSpacing,
-            Fill("Full-size radius {feet} ft", {{"feet", sketch.fullSize}}));
+            Fill(Translate("Full-size radius {feet} ft"), {{"feet", sketch.fullSize}}));
     return figure;
 }
 

@@ -13,8 +13,8 @@ namespace curve {
 struct CurveSketch {
     CurveDefinition definition;
     double degrees;           // the angle the 100 ft spans
-    std::string degreesText;  // "36.5 degrees"
-    std::string fullSize;     // the full-size radius in feet: "159.7"
+    std::string degreesText;  // "36.5 degrees", in the current language
+    std::string fullSize;     // the full-size radius in feet: "159.7" ("159,7" in German)
     std::string model;        // the model radius with its unit: "22.0 in"
 };
 

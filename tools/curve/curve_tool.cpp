@@ -4,6 +4,7 @@
 
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/curve/degree_of_curvature.h"
 #include "tools/curve/frog.h"
 #include "tools/shared/length_unit_options.h"
@@ -16,44 +17,44 @@ namespace {
 using namespace curve;
 
 constexpr std::string_view kDegreesHelp =
-    "By the chord, the angle a 100 ft chord spans: R = 50 / sin(D / 2); by the arc, the angle "
-    "a 100 ft arc spans: R = 18000 / (pi x D); R in full-size feet";
+    N_("By the chord, the angle a 100 ft chord spans: R = 50 / sin(D / 2); by the arc, the angle "
+       "a 100 ft arc spans: R = 18000 / (pi x D); R in full-size feet");
 constexpr std::string_view kFrogHelp =
-    "By the half-angle definition: N = 1 / (2 tan(angle / 2)); the cotangent definition, "
-    "N = 1 / tan(angle), gives 9.46 degrees for #6, not 9.53";
+    N_("By the half-angle definition: N = 1 / (2 tan(angle / 2)); the cotangent definition, "
+       "N = 1 / tan(angle), gives 9.46 degrees for #6, not 9.53");
 
 constexpr std::array kFields{
     ToolField{.control = "txtRadius",
-              .label = "Model &radius:",
-              .spoken = "Model radius",
+              .label = N_("Model &radius:"),
+              .spoken = N_("Model radius"),
               .valueName = "RADIUS",
               .units = "optUnit"},
     ToolField{.control = "txtDegrees",
-              .label = "&Degrees of curvature:",
-              .spoken = "Degrees of curvature",
+              .label = N_("&Degrees of curvature:"),
+              .spoken = N_("Degrees of curvature"),
               .valueName = "DEGREES",
               .help = kDegreesHelp},
     ToolField{.control = "cboScale",
-              .label = "Sca&le:",
-              .spoken = "Scale",
+              .label = N_("Sca&le:"),
+              .spoken = N_("Scale"),
               .valueName = "NAME",
               .kind = FieldKind::Scale,
               .start = kFirstScaleChoice},
     ToolField{.control = "txtFrogNumber",
-              .label = "Frog &number:",
-              .spoken = "Frog number",
+              .label = N_("Frog &number:"),
+              .spoken = N_("Frog number"),
               .valueName = "NUMBER",
               .help = kFrogHelp},
     ToolField{.control = "txtFrogAngle",
-              .label = "Frog &angle in degrees:",
-              .spoken = "Frog angle in degrees",
+              .label = N_("Frog &angle in degrees:"),
+              .spoken = N_("Frog angle in degrees"),
               .valueName = "ANGLE",
               .help = kFrogHelp},
 };
 
 constexpr std::array kChoices{
     ToolChoice{.control = "optUnit",
-               .legend = "Unit of the model radius",
+               .legend = N_("Unit of the model radius"),
                .captions = kLengthUnitCaptions},
 };
 
@@ -71,11 +72,11 @@ enum Question : std::size_t {
 };
 
 constexpr std::array kQuestions{
-    ToolQuestion{"The de&grees of curvature of a model radius", kRadiusReads},
-    ToolQuestion{"The model radius of degrees by the c&hord", kDegreesReads},
-    ToolQuestion{"The model radius of degrees &by the arc", kDegreesReads},
-    ToolQuestion{"The fr&og angle of a frog number", kFrogNumberReads},
-    ToolQuestion{"The frog n&umber of a frog angle", kFrogAngleReads},
+    ToolQuestion{N_("The de&grees of curvature of a model radius"), kRadiusReads},
+    ToolQuestion{N_("The model radius of degrees by the c&hord"), kDegreesReads},
+    ToolQuestion{N_("The model radius of degrees &by the arc"), kDegreesReads},
+    ToolQuestion{N_("The fr&og angle of a frog number"), kFrogNumberReads},
+    ToolQuestion{N_("The frog n&umber of a frog angle"), kFrogAngleReads},
 };
 
 // ---- curve
@@ -94,12 +95,12 @@ constexpr std::array kCurveOptions{
     ToolOption{"--from",
                ToolOptionKind::Choice,
                {},
-               "what the value is: a model RADIUS, or DEGREES of curvature by the chord or by the "
-               "arc",
+               N_("what the value is: a model RADIUS, or DEGREES of curvature by the chord or by "
+                  "the arc"),
                kCurveFrom},
-    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", "scale of the model"},
+    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the model")},
     ToolOption{"--unit", ToolOptionKind::Choice, "optUnit",
-               "unit of RADIUS, and of the model radius answered", kLengthUnitNames},
+               N_("unit of RADIUS, and of the model radius answered"), kLengthUnitNames},
 };
 
 constexpr std::array<std::string_view, 3> kCurveExample{"--scale", "HO", "22"};
@@ -119,7 +120,7 @@ constexpr std::array kFrogOptions{
     ToolOption{"--from",
                ToolOptionKind::Choice,
                {},
-               "what the value is: a frog NUMBER, or a frog ANGLE in degrees",
+               N_("what the value is: a frog NUMBER, or a frog ANGLE in degrees"),
                kFrogFrom},
 };
 
@@ -128,7 +129,7 @@ constexpr std::array<std::string_view, 1> kFrogExample{"6"};
 constexpr std::array kCommands{
     ToolCommand{
         .name = "curve",
-        .summary = "the degree of curvature of a model radius, or back",
+        .summary = N_("the degree of curvature of a model radius, or back"),
         .questions = kCurveQuestions,
         .values = kCurveValues,
         .options = kCurveOptions,
@@ -137,7 +138,7 @@ constexpr std::array kCommands{
     },
     ToolCommand{
         .name = "frog",
-        .summary = "the angle of a turnout's frog number, or back",
+        .summary = N_("the angle of a turnout's frog number, or back"),
         .questions = kFrogQuestions,
         .values = kFrogValues,
         .options = kFrogOptions,
@@ -146,7 +147,7 @@ constexpr std::array kCommands{
     },
 };
 
-constexpr ToolFigure kDrawing{.spoken = "Curve or frog drawing", .fileName = "track-drawing"};
+constexpr ToolFigure kDrawing{.spoken = N_("Curve or frog drawing"), .fileName = "track-drawing"};
 
 ToolAnswer Answer(const ToolForm& form) {
     switch (form.question()) {
@@ -177,21 +178,21 @@ ToolAnswer Answer(const ToolForm& form) {
 
 extern constinit const ToolDescription kCurveTool{
     .name = "curve",
-    .caption = "Curves and Turnouts",
-    .menu = "&Curves and Turnouts...",
+    .caption = N_("Curves and Turnouts"),
+    .menu = N_("&Curves and Turnouts..."),
     .window = "frmCurves",
     .questions = kQuestions,
     .fields = kFields,
     .choices = kChoices,
     .answering = Answering::OnRequest,
-    .result = "Curve or turnout result",
+    .result = N_("Curve or turnout result"),
     .figure = &kDrawing,
     .commands = kCommands,
     .manual =
-        "A curve's degree by the chord, as American railways measure it, is the angle at its "
-        "centre between the ends of a 100 ft chord: R = 50 / sin(D / 2); by the arc, of a 100 ft "
-        "arc: R = 18000 / (pi x D); R in full-size feet. A frog number N is by the half-angle "
-        "definition, N = 1 / (2 tan(angle / 2)); the cotangent definition, N = 1 / tan(angle), "
-        "gives a slightly smaller angle: 9.46 degrees for #6, not 9.53.",
+        N_("A curve's degree by the chord, as American railways measure it, is the angle at its "
+           "centre between the ends of a 100 ft chord: R = 50 / sin(D / 2); by the arc, of a 100 "
+           "ft arc: R = 18000 / (pi x D); R in full-size feet. A frog number N is by the "
+           "half-angle definition, N = 1 / (2 tan(angle / 2)); the cotangent definition, N = 1 / "
+           "tan(angle), gives a slightly smaller angle: 9.46 degrees for #6, not 9.53."),
     .answer = &Answer,
 };

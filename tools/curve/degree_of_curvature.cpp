@@ -10,9 +10,10 @@
 #include "engine/problems.h"
 #include "engine/quoted.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/curve/angles.h"
 #include "tools/curve/curve_figure.h"
-#include "tools/curve/positive_value.h"
+#include "tools/shared/typed_value.h"
 
 namespace curve {
 
@@ -26,10 +27,10 @@ constexpr int kFeetDecimals = 1;
 // make about a millimetre or finer.
 constexpr std::array<int, kLengthUnits.size()> kRadiusDecimals{1, 2, 0, 1, 3};
 
-constexpr PositiveValueWords kRadiusWords{"radius {value} {problem}",
-                                          "radius {value} is not more than 0"};
-constexpr PositiveValueWords kDegreesWords{"degrees {value} {problem}",
-                                           "degrees {value} is not more than 0"};
+constexpr ValueWords kRadiusWords{N_("radius {value} {problem}"),
+                                  N_("radius {value} is not more than 0")};
+constexpr ValueWords kDegreesWords{N_("degrees {value} {problem}"),
+                                   N_("degrees {value} is not more than 0")};
 
 // D by the chord; none for a radius shorter than half the chord, which no
 // 100 ft chord fits.
@@ -56,8 +57,9 @@ double FeetPerUnit(const ModelCurve& curve) {
 }
 
 std::string ModelText(double radius, std::size_t unit) {
-    return Fill("{radius} {unit}", {{"radius", FixedText(radius, kRadiusDecimals[unit])},
-                                    {"unit", std::string(kLengthUnits[unit].name)}});
+    return Fill("{radius} {unit}",
+                {{"radius", WithDecimalMark(FixedText(radius, kRadiusDecimals[unit]))},
+                 {"unit", std::string(kLengthUnits[unit].name)}});
 }
 
 ToolAnswer Refused(std::string problem) {
@@ -67,7 +69,7 @@ ToolAnswer Refused(std::string problem) {
 }  // namespace
 
 ToolAnswer DegreesOfModelRadius(std::string_view typedRadius, const ModelCurve& curve) {
-    const PositiveValue radius = ReadPositive(typedRadius, kRadiusWords);
+    const TypedValue radius = ReadPositive(typedRadius, kRadiusWords);
     if (!radius.problem.empty()) {
         return Refused(radius.problem);
     }
@@ -76,39 +78,36 @@ ToolAnswer DegreesOfModelRadius(std::string_view typedRadius, const ModelCurve& 
         return Refused(ResultBeyondTheRange());
     }
     if (RoundToDecimals(feet, kFeetDecimals) == 0) {
-        return Refused(std::string(kResultRoundsToNothing));
+        return Refused(std::string(Translate(kResultRoundsToNothing)));
     }
-    const std::string fullSize = FixedText(feet, kFeetDecimals);
-    const AngleText arc = DegreesText(ArcDegrees(feet), kDegreeDecimals);
-    CurveSketch sketch{CurveDefinition::Arc, ArcDegrees(feet), WithWord(arc), fullSize,
+    const std::string fullSize = WithDecimalMark(FixedText(feet, kFeetDecimals));
+    const std::string arc = DegreesText(ArcDegrees(feet), kDegreeDecimals);
+    CurveSketch sketch{CurveDefinition::Arc, ArcDegrees(feet), arc, fullSize,
                        ModelText(radius.value, curve.unit)};
     std::string line;
     if (const std::optional<double> chordDegrees = ChordDegrees(feet)) {
-        const AngleText chord = DegreesText(*chordDegrees, kDegreeDecimals);
-        line = Fill("{feet} ft full size: {chord} {chordWord} (chord), {arc} {arcWord} (arc)",
-                    {{"feet", fullSize},
-                     {"chord", chord.number},
-                     {"chordWord", std::string(chord.word)},
-                     {"arc", arc.number},
-                     {"arcWord", std::string(arc.word)}});
+        const std::string chord = DegreesText(*chordDegrees, kDegreeDecimals);
+        line = Fill(Translate("{feet} ft full size: {chord} (chord), {arc} (arc)"),
+                    {{"feet", fullSize}, {"chord", chord}, {"arc", arc}});
         sketch.definition = CurveDefinition::Chord;
         sketch.degrees = *chordDegrees;
-        sketch.degreesText = WithWord(chord);
+        sketch.degreesText = chord;
     } else {
-        line = Fill("{feet} ft full size: no 100 ft chord fits, {arc} {arcWord} (arc)",
-                    {{"feet", fullSize}, {"arc", arc.number}, {"arcWord", std::string(arc.word)}});
+        line = Fill(Translate("{feet} ft full size: no 100 ft chord fits, {arc} (arc)"),
+                    {{"feet", fullSize}, {"arc", arc}});
     }
     return {{std::move(line)}, {}, CurveFigure(sketch)};
 }
 
 ToolAnswer ModelRadiusOfDegrees(std::string_view typedDegrees, CurveDefinition definition,
                                 const ModelCurve& curve) {
-    const PositiveValue degrees = ReadPositive(typedDegrees, kDegreesWords);
+    const TypedValue degrees = ReadPositive(typedDegrees, kDegreesWords);
     if (!degrees.problem.empty()) {
         return Refused(degrees.problem);
     }
     if (definition == CurveDefinition::Chord && degrees.value > kHalfCircleDegrees) {
-        return Refused(Fill("degrees {value} is more than 180, the most a 100 ft chord spans",
+        return Refused(Fill(Translate("degrees {value} is more than 180, the most a 100 ft chord "
+                                      "spans"),
                             {{"value", QuotedValue(degrees.text)}}));
     }
     const double feet = FeetOfDegrees(degrees.value, definition);
@@ -117,16 +116,16 @@ ToolAnswer ModelRadiusOfDegrees(std::string_view typedDegrees, CurveDefinition d
         return Refused(ResultBeyondTheRange());
     }
     if (RoundToDecimals(radius, kRadiusDecimals[curve.unit]) == 0) {
-        return Refused(std::string(kResultRoundsToNothing));
+        return Refused(std::string(Translate(kResultRoundsToNothing)));
     }
-    const std::string fullSize = FixedText(feet, kFeetDecimals);
+    const std::string fullSize = WithDecimalMark(FixedText(feet, kFeetDecimals));
     const std::string model = ModelText(radius, curve.unit);
     std::string line =
-        Fill("{radius} ({feet} ft full size)", {{"radius", model}, {"feet", fullSize}});
+        Fill(Translate("{radius} ({feet} ft full size)"), {{"radius", model}, {"feet", fullSize}});
     return {{std::move(line)},
             {},
-            CurveFigure({definition, degrees.value,
-                         WithWord(DegreesText(degrees.value, kDegreeDecimals)), fullSize, model})};
+            CurveFigure({definition, degrees.value, DegreesText(degrees.value, kDegreeDecimals),
+                         fullSize, model})};
 }
 
 }  // namespace curve

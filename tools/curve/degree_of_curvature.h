@@ -11,7 +11,8 @@ namespace curve {
 // at its centre that 100 ft of it spans. By the chord, as American railways
 // measure it, the angle between the ends of a 100 ft chord: R = 50 / sin(D / 2);
 // by the arc, of a 100 ft arc: R = 18000 / (pi x D); R in feet, D in degrees.
-// A model's radius stands for R at the model's scale.
+// A model's radius stands for R at the model's scale. The answers are in the
+// current language.
 
 enum class CurveDefinition { Chord, Arc };
 

@@ -7,9 +7,11 @@
 #include "engine/problems.h"
 #include "engine/quoted.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/curve/angles.h"
 #include "tools/curve/frog_figure.h"
-#include "tools/curve/positive_value.h"
+#include "tools/shared/plural_count.h"
+#include "tools/shared/typed_value.h"
 
 namespace curve {
 
@@ -18,10 +20,10 @@ namespace {
 constexpr int kMinutesPerDegree = 60;
 constexpr int kDecimals = 2;
 
-constexpr PositiveValueWords kNumberWords{"frog number {value} {problem}",
-                                          "frog number {value} is not more than 0"};
-constexpr PositiveValueWords kAngleWords{"frog angle {value} {problem}",
-                                         "frog angle {value} is not more than 0"};
+constexpr ValueWords kNumberWords{N_("frog number {value} {problem}"),
+                                  N_("frog number {value} is not more than 0")};
+constexpr ValueWords kAngleWords{N_("frog angle {value} {problem}"),
+                                 N_("frog angle {value} is not more than 0")};
 
 ToolAnswer Refused(std::string problem) {
     return {{}, std::move(problem), {}};
@@ -41,44 +43,43 @@ DegreesAndMinutes ToMinutes(double degrees) {
 }  // namespace
 
 ToolAnswer FrogAngleOfNumber(std::string_view typedNumber) {
-    const PositiveValue number = ReadPositive(typedNumber, kNumberWords);
+    const TypedValue number = ReadPositive(typedNumber, kNumberWords);
     if (!number.problem.empty()) {
         return Refused(number.problem);
     }
     const double degrees = 2 * Degrees(std::atan(1 / (2 * number.value)));
     if (RoundToDecimals(degrees, kDecimals) == 0) {
-        return Refused(std::string(kResultRoundsToNothing));
+        return Refused(std::string(Translate(kResultRoundsToNothing)));
     }
-    const AngleText angle = DegreesText(degrees, kDecimals);
     const DegreesAndMinutes whole = ToMinutes(degrees);
+    const std::string minutes =
+        Fill(TranslatePlural("{minutes} minute", "{minutes} minutes", PluralCount(whole.minutes)),
+             {{"minutes", NumberText(whole.minutes)}});
     std::string line =
-        Fill("{angle} {angleWord} ({degrees} {degreesWord} {minutes} {minutesWord})",
-             {{"angle", angle.number},
-              {"angleWord", std::string(angle.word)},
-              {"degrees", NumberText(whole.degrees)},
-              {"degreesWord", std::string(CountWord(whole.degrees, "degree", "degrees"))},
-              {"minutes", NumberText(whole.minutes)},
-              {"minutesWord", std::string(CountWord(whole.minutes, "minute", "minutes"))}});
+        Fill("{angle} ({degrees} {minutes})", {{"angle", DegreesText(degrees, kDecimals)},
+                                               {"degrees", DegreesText(whole.degrees, 0)},
+                                               {"minutes", minutes}});
     return {{std::move(line)}, {}, FrogFigure(number.value, degrees)};
 }
 
 ToolAnswer FrogNumberOfAngle(std::string_view typedAngle) {
-    const PositiveValue angle = ReadPositive(typedAngle, kAngleWords);
+    const TypedValue angle = ReadPositive(typedAngle, kAngleWords);
     if (!angle.problem.empty()) {
         return Refused(angle.problem);
     }
     if (angle.value >= kHalfCircleDegrees) {
-        return Refused(
-            Fill("frog angle {value} is not less than 180", {{"value", QuotedValue(angle.text)}}));
+        return Refused(Fill(Translate("frog angle {value} is not less than 180"),
+                            {{"value", QuotedValue(angle.text)}}));
     }
     const double number = 1 / (2 * std::tan(Radians(angle.value / 2)));
     if (!std::isfinite(number)) {
         return Refused(ResultBeyondTheRange());
     }
     if (RoundToDecimals(number, kDecimals) == 0) {
-        return Refused(std::string(kResultRoundsToNothing));
+        return Refused(std::string(Translate(kResultRoundsToNothing)));
     }
-    std::string line = Fill("#{number}", {{"number", FixedText(number, kDecimals)}});
+    std::string line =
+        Fill(Translate("#{number}"), {{"number", WithDecimalMark(FixedText(number, kDecimals))}});
     return {{std::move(line)}, {}, FrogFigure(number, angle.value)};
 }
 

@@ -12,7 +12,8 @@ namespace curve {
 // a slightly smaller angle: 9.46 degrees for #6 where this gives 9.53.)
 
 // The angle of a frog number as typed, in degrees to 0.01 and in whole
-// degrees and minutes: "9.53 degrees (9 degrees 32 minutes)".
+// degrees and minutes: "9.53 degrees (9 degrees 32 minutes)"; in German
+// "9,53 Grad (9 Grad 32 Minuten)".
 ToolAnswer FrogAngleOfNumber(std::string_view typedNumber);
 
 // The frog number of an angle in degrees as typed, to 0.01: "#4.76". The

@@ -4,6 +4,7 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/curve/angles.h"
 
 namespace curve {
@@ -32,10 +33,11 @@ void AddText(Figure& figure, double x, double y, TextAnchor anchor, std::string 
 }  // namespace
 
 Figure FrogFigure(double number, double degrees) {
-    const std::string numberText = NumberText(RoundToDecimals(number, kDecimals));
-    const std::string angleText = WithWord(DegreesText(degrees, kDecimals));
+    const std::string numberText = WithDecimalMark(NumberText(RoundToDecimals(number, kDecimals)));
+    const std::string angleText = DegreesText(degrees, kDecimals);
     Figure figure{kWidth, kHeight, {}, {}, {}, {}};
-    figure.title = Fill("Frog #{number}: {angle}", {{"number", numberText}, {"angle", angleText}});
+    figure.title =
+        Fill(Translate("Frog #{number}: {angle}"), {{"number", numberText}, {"angle", angleText}});
     // The longest triangle of the frog's shape that the room holds.
     const double length = std::min(kLongest, kWidest * number);
     const double spread = length / number;

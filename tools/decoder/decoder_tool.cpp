@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/decoder/cv29.h"
 #include "tools/decoder/decoder_addresses.h"
 #include "tools/decoder/momentum.h"
@@ -23,59 +24,60 @@ enum Question : std::size_t {
 
 constexpr std::array kFields{
     ToolField{.control = "txtAddress",
-              .label = "&Locomotive address:",
-              .spoken = "Locomotive address",
+              .label = N_("&Locomotive address:"),
+              .spoken = N_("Locomotive address"),
               .valueName = "ADDRESS",
-              .help = "1 to 10239"},
+              .help = N_("1 to 10239")},
     ToolField{.control = "txtCv17",
-              .label = "CV1&7:",
-              .spoken = "CV17",
+              .label = N_("CV1&7:"),
+              .spoken = N_("CV17"),
               .valueName = "CV17",
-              .help = "192 to 231"},
+              .help = N_("192 to 231")},
     ToolField{.control = "txtCv18",
-              .label = "CV1&8:",
-              .spoken = "CV18",
+              .label = N_("CV1&8:"),
+              .spoken = N_("CV18"),
               .valueName = "CV18",
-              .help = "0 to 255"},
+              .help = N_("0 to 255")},
     ToolField{.control = "txtCv29",
-              .label = "CV2&9:",
-              .spoken = "CV29",
+              .label = N_("CV2&9:"),
+              .spoken = N_("CV29"),
               .valueName = "CV29",
-              .help = "0 to 255"},
+              .help = N_("0 to 255")},
     ToolField{.control = "txtConsist",
-              .label = "Consis&t address:",
-              .spoken = "Consist address",
+              .label = N_("Consis&t address:"),
+              .spoken = N_("Consist address"),
               .valueName = "ADDRESS",
-              .help = "1 to 127, or 0 for no consist"},
+              .help = N_("1 to 127, or 0 for no consist")},
     ToolField{.control = "txtMomentum",
-              .label = "CV&3 or CV4:",
-              .spoken = "CV3 or CV4",
+              .label = N_("CV&3 or CV4:"),
+              .spoken = N_("CV3 or CV4"),
               .valueName = "VALUE",
-              .help = "0 to 255"},
+              .help = N_("0 to 255")},
 };
 
-constexpr std::array<std::string_view, 2> kDirections{"No&rmal", "Re&versed"};
+constexpr std::array<std::string_view, 2> kDirections{N_("No&rmal"), N_("Re&versed")};
 // The decoder's speed steps, in the order of kSpeedStepsInUse: 28 and 128 set
 // the same bit of CV29, and the momentum per step differs.
 constexpr std::array<std::string_view, 3> kSpeedSteps{"1&4", "&28", "&128"};
 static_assert(kSpeedSteps.size() == kSpeedStepsInUse.size());
-constexpr std::array<std::string_view, 2> kAnalog{"O&ff", "&On"};
-constexpr std::array<std::string_view, 2> kRailCom{"&No", "&Yes"};
-constexpr std::array<std::string_view, 2> kSpeedCurves{"Curve of CV2, CV&5 and CV6",
-                                                       "Ta&ble in CV67 to CV94"};
-constexpr std::array<std::string_view, 2> kAddressing{"&Short, in CV1", "Lon&g, in CV17 and CV18"};
-constexpr std::array<std::string_view, 2> kConsistDirections{"For&ward", "Bac&kward"};
+constexpr std::array<std::string_view, 2> kAnalog{N_("O&ff"), N_("&On")};
+constexpr std::array<std::string_view, 2> kRailCom{N_("&No"), N_("&Yes")};
+constexpr std::array<std::string_view, 2> kSpeedCurves{N_("Curve of CV2, CV&5 and CV6"),
+                                                       N_("Ta&ble in CV67 to CV94")};
+constexpr std::array<std::string_view, 2> kAddressing{N_("&Short, in CV1"),
+                                                      N_("Lon&g, in CV17 and CV18")};
+constexpr std::array<std::string_view, 2> kConsistDirections{N_("For&ward"), N_("Bac&kward")};
 
 constexpr int k28Steps = 1;
 
 constexpr std::array kChoices{
-    ToolChoice{"optDirection", "Direction", kDirections},
-    ToolChoice{"optSteps", "Speed steps", kSpeedSteps, k28Steps},
-    ToolChoice{"optAnalog", "Analog operation", kAnalog},
-    ToolChoice{"optRailCom", "RailCom", kRailCom},
-    ToolChoice{"optSpeedCurve", "Speed curve", kSpeedCurves},
-    ToolChoice{"optAddressing", "Address", kAddressing},
-    ToolChoice{"optConsistDirection", "Direction in the consist", kConsistDirections},
+    ToolChoice{"optDirection", N_("Direction"), kDirections},
+    ToolChoice{"optSteps", N_("Speed steps"), kSpeedSteps, k28Steps},
+    ToolChoice{"optAnalog", N_("Analog operation"), kAnalog},
+    ToolChoice{"optRailCom", N_("RailCom"), kRailCom},
+    ToolChoice{"optSpeedCurve", N_("Speed curve"), kSpeedCurves},
+    ToolChoice{"optAddressing", N_("Address"), kAddressing},
+    ToolChoice{"optConsistDirection", N_("Direction in the consist"), kConsistDirections},
 };
 
 // The choices of CV29's settings in the order of kCv29Settings: Index 0 leaves
@@ -90,12 +92,12 @@ constexpr std::array<std::string_view, 2> kConsistReads{"txtConsist", "optConsis
 constexpr std::array<std::string_view, 2> kMomentumReads{"txtMomentum", "optSteps"};
 
 constexpr std::array kQuestions{
-    ToolQuestion{"The CVs of a locomotive &address", kAddressReads},
-    ToolQuestion{"The address &in CV17 and CV18", kCvsReads},
-    ToolQuestion{"CV29 from the &decoder's settings", kSettingsReads},
-    ToolQuestion{"The settings of a CV29 val&ue", kCv29Reads},
-    ToolQuestion{"CV19 of a consist addr&ess", kConsistReads},
-    ToolQuestion{"The &momentum of CV3 or CV4", kMomentumReads},
+    ToolQuestion{N_("The CVs of a locomotive &address"), kAddressReads},
+    ToolQuestion{N_("The address &in CV17 and CV18"), kCvsReads},
+    ToolQuestion{N_("CV29 from the &decoder's settings"), kSettingsReads},
+    ToolQuestion{N_("The settings of a CV29 val&ue"), kCv29Reads},
+    ToolQuestion{N_("CV19 of a consist addr&ess"), kConsistReads},
+    ToolQuestion{N_("The &momentum of CV3 or CV4"), kMomentumReads},
 };
 
 // ---- The command line
@@ -109,11 +111,12 @@ constexpr std::array kAddressQuestions{
 };
 constexpr std::array<std::string_view, 3> kAddressValues{"txtAddress", "txtCv17", "txtCv18"};
 constexpr std::array kAddressOptions{
-    ToolOption{.flag = "--from",
-               .kind = ToolOptionKind::Choice,
-               .sets = {},
-               .meaning = "what is given: a locomotive's ADDRESS, or the values of CV17 and CV18",
-               .names = kAddressFrom},
+    ToolOption{
+        .flag = "--from",
+        .kind = ToolOptionKind::Choice,
+        .sets = {},
+        .meaning = N_("what is given: a locomotive's ADDRESS, or the values of CV17 and CV18"),
+        .names = kAddressFrom},
 };
 constexpr std::array<std::string_view, 1> kAddressExample{"1234"};
 
@@ -132,24 +135,26 @@ constexpr std::array<OptionName, 2> kSpeedTableSwitch{{{"speed-curve", 0}, {"spe
 constexpr std::array<OptionName, 2> kLongSwitch{{{"short", 0}, {"long", 1}}};
 
 constexpr std::array kCv29Options{
-    ToolOption{.flag = "--from",
-               .kind = ToolOptionKind::Choice,
-               .sets = {},
-               .meaning = "what is given: the settings, by the options below, or the value of CV29",
-               .names = kCv29From},
+    ToolOption{
+        .flag = "--from",
+        .kind = ToolOptionKind::Choice,
+        .sets = {},
+        .meaning = N_("what is given: the settings, by the options below, or the value of CV29"),
+        .names = kCv29From},
     ToolOption{"--steps", ToolOptionKind::Choice, "optSteps",
-               "speed steps: 14, or 28 and 128 alike", kStepNames},
+               N_("speed steps: 14, or 28 and 128 alike"), kStepNames},
     ToolOption{"--reverse", ToolOptionKind::Switch, "optDirection",
-               "direction reversed (1); without it, normal", kReverseSwitch},
+               N_("direction reversed (1); without it, normal"), kReverseSwitch},
     ToolOption{"--analog", ToolOptionKind::Switch, "optAnalog",
-               "analog operation on (4); without it, off", kAnalogSwitch},
-    ToolOption{"--railcom", ToolOptionKind::Switch, "optRailCom", "RailCom on (8); without it, off",
-               kRailComSwitch},
-    ToolOption{"--speed-table", ToolOptionKind::Switch, "optSpeedCurve",
-               "the speed table in CV67 to CV94 (16); without it, the curve of CV2, CV5 and CV6",
-               kSpeedTableSwitch},
+               N_("analog operation on (4); without it, off"), kAnalogSwitch},
+    ToolOption{"--railcom", ToolOptionKind::Switch, "optRailCom",
+               N_("RailCom on (8); without it, off"), kRailComSwitch},
+    ToolOption{
+        "--speed-table", ToolOptionKind::Switch, "optSpeedCurve",
+        N_("the speed table in CV67 to CV94 (16); without it, the curve of CV2, CV5 and CV6"),
+        kSpeedTableSwitch},
     ToolOption{"--long", ToolOptionKind::Switch, "optAddressing",
-               "the long address in CV17 and CV18 (32); without it, the short address in CV1",
+               N_("the long address in CV17 and CV18 (32); without it, the short address in CV1"),
                kLongSwitch},
 };
 constexpr std::array<std::string_view, 4> kCv29Example{"--steps", "28", "--analog", "--long"};
@@ -158,21 +163,22 @@ constexpr std::array kConsistQuestions{CommandQuestion{kConsist}};
 constexpr std::array<std::string_view, 1> kConsistValues{"txtConsist"};
 constexpr std::array kConsistOptions{
     ToolOption{"--reverse", ToolOptionKind::Switch, "optConsistDirection",
-               "the locomotive runs reversed in the consist; without it, forward", kReverseSwitch},
+               N_("the locomotive runs reversed in the consist; without it, forward"),
+               kReverseSwitch},
 };
 constexpr std::array<std::string_view, 2> kConsistExample{"--reverse", "103"};
 
 constexpr std::array kMomentumQuestions{CommandQuestion{kMomentum}};
 constexpr std::array<std::string_view, 1> kMomentumValues{"txtMomentum"};
 constexpr std::array kMomentumOptions{
-    ToolOption{"--steps", ToolOptionKind::Choice, "optSteps", "speed steps in use", kStepNames},
+    ToolOption{"--steps", ToolOptionKind::Choice, "optSteps", N_("speed steps in use"), kStepNames},
 };
 constexpr std::array<std::string_view, 3> kMomentumExample{"--steps", "28", "10"};
 
 constexpr std::array kCommands{
     ToolCommand{
         .name = "address",
-        .summary = "a locomotive's address as the values of CV17 and CV18, or back",
+        .summary = N_("a locomotive's address as the values of CV17 and CV18, or back"),
         .questions = kAddressQuestions,
         .values = kAddressValues,
         .options = kAddressOptions,
@@ -180,7 +186,7 @@ constexpr std::array kCommands{
     },
     ToolCommand{
         .name = "cv29",
-        .summary = "CV29 of a locomotive decoder from its settings, or the settings of a value",
+        .summary = N_("CV29 of a locomotive decoder from its settings, or the settings of a value"),
         .questions = kCv29Questions,
         .values = kCv29Values,
         .options = kCv29Options,
@@ -188,7 +194,7 @@ constexpr std::array kCommands{
     },
     ToolCommand{
         .name = "consist",
-        .summary = "CV19 of a locomotive in a consist",
+        .summary = N_("CV19 of a locomotive in a consist"),
         .questions = kConsistQuestions,
         .values = kConsistValues,
         .options = kConsistOptions,
@@ -196,7 +202,8 @@ constexpr std::array kCommands{
     },
     ToolCommand{
         .name = "momentum",
-        .summary = "the seconds that CV3 or CV4 takes from stop to full speed, and per speed step",
+        .summary =
+            N_("the seconds that CV3 or CV4 takes from stop to full speed, and per speed step"),
         .questions = kMomentumQuestions,
         .values = kMomentumValues,
         .options = kMomentumOptions,
@@ -243,14 +250,14 @@ ToolAnswer Answer(const ToolForm& form) {
 
 extern constinit const ToolDescription kDecoderTool{
     .name = "decoder",
-    .caption = "Decoder CVs",
-    .menu = "&Decoder CVs...",
+    .caption = N_("Decoder CVs"),
+    .menu = N_("&Decoder CVs..."),
     .window = "frmDecoderCvs",
     .questions = kQuestions,
     .fields = kFields,
     .choices = kChoices,
     .answering = Answering::OnRequest,
-    .result = "Decoder CVs result",
+    .result = N_("Decoder CVs result"),
     .figure = nullptr,
     .commands = kCommands,
     .manual = {},

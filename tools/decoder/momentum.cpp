@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/decoder/whole_number.h"
+#include "tools/shared/seconds_text.h"
 
 namespace {
 
@@ -16,28 +17,21 @@ constexpr double kMillisecondsPerSecond = 1000;
 static_assert(std::all_of(kSpeedStepsInUse.begin(), kSpeedStepsInUse.end(),
                           [](int steps) { return kMillisecondsPerUnit % steps == 0; }));
 
-std::string SecondsText(int milliseconds) {
-    return NumberText(milliseconds / kMillisecondsPerSecond);
-}
-
-std::string SecondsWord(int milliseconds) {
-    return std::string(CountWord(milliseconds / kMillisecondsPerSecond, "second", "seconds"));
-}
+constexpr WholeNumberWords kMomentumWords{
+    N_("momentum is empty"), N_("momentum {value} is not a whole number"),
+    N_("momentum {value} is not between {lowest} and {highest}")};
 
 }  // namespace
 
 DecoderAnswer MomentumTimes(std::string_view value, int speedSteps) {
-    const WholeNumber read = ReadWholeNumber("momentum", value, 0, kHighestCvValue);
+    const WholeNumber read = ReadWholeNumber(value, kMomentumWords, 0, kHighestCvValue);
     if (!read.problem.empty()) {
         return {{}, read.problem};
     }
     const int whole = read.value * kMillisecondsPerUnit;
     const int step = read.value * (kMillisecondsPerUnit / speedSteps);
-    return {
-        Fill("{whole} {wholeUnit} between stop and full speed, {step} {stepUnit} per speed step",
-             {{"whole", SecondsText(whole)},
-              {"wholeUnit", SecondsWord(whole)},
-              {"step", SecondsText(step)},
-              {"stepUnit", SecondsWord(step)}}),
-        {}};
+    return {Fill(Translate("{whole} between stop and full speed, {step} per speed step"),
+                 {{"whole", SecondsText(whole / kMillisecondsPerSecond)},
+                  {"step", SecondsText(step / kMillisecondsPerSecond)}}),
+            {}};
 }

@@ -10,10 +10,21 @@
 // A CV holds one byte.
 inline constexpr int kHighestCvValue = 255;
 
-struct WholeNumber {
-    int value = 0;
-    std::string problem;  // empty when accepted; else a sentence that names the text
+// The sentences that refuse one value, each a whole pattern marked for the
+// catalogues, with places for the value as typed ("{value}", quoted) and the
+// range ("{lowest}", "{highest}"): {N_("address is empty"), N_("address
+// {value} is not a whole number"), N_("address {value} is not between
+// {lowest} and {highest}")}.
+struct WholeNumberWords {
+    std::string_view empty;
+    std::string_view notWhole;
+    std::string_view notBetween;
 };
 
-// `name` is what the message calls the value: "address", "CV17".
-WholeNumber ReadWholeNumber(std::string_view name, std::string_view text, int lowest, int highest);
+struct WholeNumber {
+    int value = 0;
+    std::string problem;  // empty when accepted; else a sentence in the current language
+};
+
+WholeNumber ReadWholeNumber(std::string_view text, const WholeNumberWords& words, int lowest,
+                            int highest);

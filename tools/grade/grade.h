@@ -8,8 +8,8 @@
 
 // Grade: how steeply track climbs (see tools/shared/slope.h), and the run a
 // rise needs or the rise a run gives at a grade. Rise and run are in one of
-// kLengthUnits; every text is made here, and each front end shows it as it
-// comes.
+// kLengthUnits; every text is made here, in the current language, and each
+// front end shows it as it comes.
 
 // A grade as typed: in per cent, or as the N of "1 in N".
 enum class GradeForm { Percent, OneIn };

@@ -7,6 +7,8 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
+#include "tools/shared/plural_count.h"
 #include "tools/shared/track_values.h"
 
 namespace {
@@ -48,15 +50,15 @@ void Label(Figure& figure, double x, double y, double size, double width, std::s
 
 std::string TitleOf(const ClimbAnswer& climb) {
     if (climb.rise == 0) {
-        return "Profile of level track";
+        return std::string(Translate("Profile of level track"));
     }
     // The grade without its sign, which the words say; an answered climb's
     // grade always has its text.
     const std::string grade =
         SlopeText({std::fabs(climb.grade.rise), climb.grade.run}).value_or(std::string());
-    return Fill(
-        climb.rise > 0 ? "Profile of a climb of {grade}" : "Profile of a descent of {grade}",
-        {{"grade", grade}});
+    return Fill(climb.rise > 0 ? Translate("Profile of a climb of {grade}")
+                               : Translate("Profile of a descent of {grade}"),
+                {{"grade", grade}});
 }
 
 // Millimetres on the sheet for one unit of run, and the factor heights are
@@ -99,21 +101,25 @@ std::optional<Figure> DrawProfile(const ClimbAnswer& climb) {
     const double textWidth = kSheetWidth - 2 * kMargin;
     Label(figure, kMargin, kTitleBaseline, kTitleSize, textWidth, figure.title);
     Label(figure, kMargin, kNoteBaseline, kNoteSize, textWidth,
-          drawing.exaggeration == 1 ? std::string("Drawn to scale")
-                                    : Fill("Heights exaggerated {times} times",
-                                           {{"times", NumberText(drawing.exaggeration)}}));
+          drawing.exaggeration == 1
+              ? std::string(Translate("Drawn to scale"))
+              : Fill(TranslatePlural("Heights exaggerated {times} time",
+                                     "Heights exaggerated {times} times",
+                                     PluralCount(drawing.exaggeration)),
+                     {{"times", WithDecimalMark(NumberText(drawing.exaggeration))}}));
 
     figure.lines.push_back({kLeft, start, right, start, kThinWidth});
     figure.lines.push_back({kLeft, start, right, end, kTrackWidth});
     Label(figure, kLeft, std::max(start, end) + kLabelGap + kLabelSize, kLabelSize,
           kSheetWidth - kMargin - kLeft,
-          Fill("run {length}", {{"length", LengthText(climb.run, climb.unit)}}));
+          Fill(Translate("run {length}"), {{"length", LengthText(climb.run, climb.unit)}}));
     if (height > 0) {
         figure.lines.push_back({right, start, right, end, kThinWidth});
         const std::string length = LengthText(rise, climb.unit);
         Label(figure, right + kLabelGap, (start + end) / 2 + kLabelSize / 3, kLabelSize,
               kSheetWidth - kMargin - right - kLabelGap,
-              Fill(climb.rise > 0 ? "rise {length}" : "fall {length}", {{"length", length}}));
+              Fill(climb.rise > 0 ? Translate("rise {length}") : Translate("fall {length}"),
+                   {{"length", length}}));
     }
     return figure;
 }

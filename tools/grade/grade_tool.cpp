@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/grade/grade.h"
 #include "tools/grade/grade_profile.h"
 #include "tools/shared/length_unit_options.h"
@@ -12,30 +13,30 @@
 namespace {
 
 // In the order of GradeForm.
-constexpr std::array<std::string_view, 2> kGradeCaptions{"&percent", "&1 in N"};
+constexpr std::array<std::string_view, 2> kGradeCaptions{N_("&percent"), N_("&1 in N")};
 
 constexpr std::array kFields{
     ToolField{.control = "txtRise",
-              .label = "Ris&e:",
-              .spoken = "Rise",
+              .label = N_("Ris&e:"),
+              .spoken = N_("Rise"),
               .valueName = "RISE",
-              .help = "How high the track climbs; below 0, how far it falls"},
+              .help = N_("How high the track climbs; below 0, how far it falls")},
     ToolField{.control = "txtRun",
-              .label = "R&un:",
-              .spoken = "Run",
+              .label = N_("R&un:"),
+              .spoken = N_("Run"),
               .valueName = "RUN",
-              .help = "The horizontal length of the climb"},
+              .help = N_("The horizontal length of the climb")},
     ToolField{.control = "txtGrade",
-              .label = "Gr&ade:",
-              .spoken = "Grade",
+              .label = N_("Gr&ade:"),
+              .spoken = N_("Grade"),
               .valueName = "GRADE",
               .units = "optGradeForm",
-              .help = "The grade in per cent, or the N of 1 in N"},
+              .help = N_("The grade in per cent, or the N of 1 in N")},
 };
 
 constexpr std::array kChoices{
     kTrackLengthUnitChoice,
-    ToolChoice{.control = "optGradeForm", .legend = "Grade as", .captions = kGradeCaptions},
+    ToolChoice{.control = "optGradeForm", .legend = N_("Grade as"), .captions = kGradeCaptions},
 };
 
 constexpr std::array<std::string_view, 3> kGradeReads{"txtRise", "txtRun", "optUnit"};
@@ -47,9 +48,9 @@ constexpr std::array<std::string_view, 4> kRiseReads{"txtRun", "txtGrade", "optG
 enum Question : std::size_t { kGradeOfClimb, kRunForRise, kRiseForRun };
 
 constexpr std::array kQuestions{
-    ToolQuestion{"The &grade of a rise over a run", kGradeReads},
-    ToolQuestion{"The run a rise &needs at a grade", kRunReads},
-    ToolQuestion{"The rise a run gi&ves at a grade", kRiseReads},
+    ToolQuestion{N_("The &grade of a rise over a run"), kGradeReads},
+    ToolQuestion{N_("The run a rise &needs at a grade"), kRunReads},
+    ToolQuestion{N_("The rise a run gi&ves at a grade"), kRiseReads},
 };
 
 constexpr std::array<std::string_view, 2> kGradeFlags{"--percent", "--one-in"};
@@ -65,25 +66,25 @@ constexpr std::array<std::string_view, 2> kValues{"txtRise", "txtRun"};
 constexpr std::array<OptionName, 2> kGivenNames{{{"rise", 0}, {"run", 1}}};
 
 constexpr std::array kOptions{
-    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", "unit of RISE and RUN",
+    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", N_("unit of RISE and RUN"),
                kLengthUnitNames},
     ToolOption{.flag = "--percent",
                .kind = ToolOptionKind::Value,
                .sets = "txtGrade",
-               .meaning = "at a grade of G per cent, the run RISE needs, or the rise RUN gives",
+               .meaning = N_("at a grade of G per cent, the run RISE needs, or the rise RUN gives"),
                .valueName = "G",
                .alsoSets = {"optGradeForm", static_cast<int>(GradeForm::Percent)}},
     ToolOption{.flag = "--one-in",
                .kind = ToolOptionKind::Value,
                .sets = "txtGrade",
-               .meaning = "at a grade of 1 in N, the run RISE needs, or the rise RUN gives",
+               .meaning = N_("at a grade of 1 in N, the run RISE needs, or the rise RUN gives"),
                .valueName = "N",
                .alsoSets = {"optGradeForm", static_cast<int>(GradeForm::OneIn)}},
     ToolOption{"--given",
                ToolOptionKind::Choice,
                {},
-               "with --percent or --one-in, the value given: the rise, to find the run, or the "
-               "run, to find the rise",
+               N_("with --percent or --one-in, the value given: the rise, to find the run, or "
+                  "the run, to find the rise"),
                kGivenNames},
 };
 
@@ -91,7 +92,7 @@ constexpr std::array<std::string_view, 5> kExample{"--unit", "mm", "--percent", 
 
 constexpr std::array kCommands{ToolCommand{
     .name = "grade",
-    .summary = "the grade of a rise over a run, or the run or rise at a grade",
+    .summary = N_("the grade of a rise over a run, or the run or rise at a grade"),
     .questions = kCommandQuestions,
     .values = kValues,
     .options = kOptions,
@@ -99,7 +100,7 @@ constexpr std::array kCommands{ToolCommand{
     .figure = FigureOutput::Optional,
 }};
 
-constexpr ToolFigure kProfile{.spoken = "Profile of the climb", .fileName = "grade-profile"};
+constexpr ToolFigure kProfile{.spoken = N_("Profile of the climb"), .fileName = "grade-profile"};
 
 ToolAnswer Answer(const ToolForm& form) {
     const auto unit = static_cast<std::size_t>(form.choice("optUnit"));
@@ -127,14 +128,14 @@ ToolAnswer Answer(const ToolForm& form) {
 
 extern constinit const ToolDescription kGradeTool{
     .name = "grade",
-    .caption = "Grade",
-    .menu = "&Grade...",
+    .caption = N_("Grade"),
+    .menu = N_("&Grade..."),
     .window = "frmGrade",
     .questions = kQuestions,
     .fields = kFields,
     .choices = kChoices,
     .answering = Answering::OnRequest,
-    .result = "Grade result",
+    .result = N_("Grade result"),
     .figure = &kProfile,
     .commands = kCommands,
     .manual = {},

@@ -9,10 +9,24 @@
 #include "engine/number_text.h"
 #include "engine/problems.h"
 #include "engine/wording.h"
+#include "language/translation.h"
+#include "tools/shared/plural_count.h"
 #include "tools/shared/slope.h"
 #include "tools/shared/track_values.h"
+#include "tools/shared/typed_value.h"
 
 namespace {
+
+constexpr ValueWords kRadiusWords{N_("radius {value} {problem}"),
+                                  N_("radius {value} is not more than 0")};
+constexpr ValueWords kRisePerTurnWords{N_("rise per turn {value} {problem}"),
+                                       N_("rise per turn {value} is not more than 0")};
+constexpr ValueWords kClearanceWords{N_("clearance {value} {problem}"),
+                                     N_("clearance {value} is not more than 0")};
+constexpr ValueWords kThicknessWords{N_("thickness {value} {problem}"),
+                                     N_("thickness {value} is not more than 0")};
+constexpr ValueWords kTotalRiseWords{N_("total rise {value} {problem}"),
+                                     N_("total rise {value} is not more than 0")};
 
 constexpr double kCompensationPerDegree = 0.04;  // per cent
 // A curve of R feet turns 18000 / (pi x R) degrees over 100 feet of its arc.
@@ -32,15 +46,15 @@ struct HelixReading {
 // The rise per turn, typed or as clearance plus thickness, into `helix`.
 std::string ReadRise(const TypedHelix& typed, Helix& helix) {
     if (!typed.fromClearance) {
-        TrackValue rise = ReadMoreThanZero("rise per turn", typed.risePerTurn);
+        TypedValue rise = ReadPositive(typed.risePerTurn, kRisePerTurnWords);
         helix.risePerTurn = rise.value;
         return std::move(rise.problem);
     }
-    TrackValue clearance = ReadMoreThanZero("clearance", typed.clearance);
+    TypedValue clearance = ReadPositive(typed.clearance, kClearanceWords);
     if (!clearance.problem.empty()) {
         return std::move(clearance.problem);
     }
-    TrackValue thickness = ReadMoreThanZero("thickness", typed.thickness);
+    TypedValue thickness = ReadPositive(typed.thickness, kThicknessWords);
     if (!thickness.problem.empty()) {
         return std::move(thickness.problem);
     }
@@ -55,7 +69,7 @@ HelixReading ReadHelix(const TypedHelix& typed, bool radiusGiven) {
     HelixReading reading;
     reading.helix.unit = typed.unit;
     if (radiusGiven) {
-        TrackValue radius = ReadMoreThanZero("radius", typed.radius);
+        TypedValue radius = ReadPositive(typed.radius, kRadiusWords);
         if (!radius.problem.empty()) {
             return {{}, std::move(radius.problem)};
         }
@@ -85,8 +99,8 @@ std::optional<std::string> GradesText(const Helix& helix, const TypedHelix& type
     if (!plain || !std::isfinite(compensated)) {
         return std::nullopt;
     }
-    return Fill("{grade}; {compensated} % with curve compensation",
-                {{"grade", *plain}, {"compensated", FixedText(compensated, 2)}});
+    return Fill(Translate("{grade}; {compensated} % with curve compensation"),
+                {{"grade", *plain}, {"compensated", WithDecimalMark(FixedText(compensated, 2))}});
 }
 
 }  // namespace
@@ -108,7 +122,7 @@ HelixAnswer TurnsForTotalRise(const TypedHelix& typed) {
     if (!reading.problem.empty()) {
         return Refused(std::move(reading.problem));
     }
-    const TrackValue total = ReadMoreThanZero("total rise", typed.totalRise);
+    const TypedValue total = ReadPositive(typed.totalRise, kTotalRiseWords);
     if (!total.problem.empty()) {
         return Refused(total.problem);
     }
@@ -120,10 +134,10 @@ HelixAnswer TurnsForTotalRise(const TypedHelix& typed) {
         return Refused(ResultBeyondTheRange());
     }
     const double turns = RoundToDecimals(helix.turns, 2);
-    return {Fill("{grades}; {turns} {turnWord}, {track} of track",
+    return {Fill(TranslatePlural("{grades}; {turns} turn, {track} of track",
+                                 "{grades}; {turns} turns, {track} of track", PluralCount(turns)),
                  {{"grades", *grades},
-                  {"turns", NumberText(turns)},
-                  {"turnWord", std::string(CountWord(turns, "turn", "turns"))},
+                  {"turns", WithDecimalMark(NumberText(turns))},
                   {"track", LengthText(track, helix.unit)}}),
             {},
             helix};
@@ -134,7 +148,7 @@ HelixAnswer SmallestRadius(const TypedHelix& typed) {
     if (!reading.problem.empty()) {
         return Refused(std::move(reading.problem));
     }
-    const TrackValue grade = ReadMoreThanZero("grade", typed.grade);
+    const TypedValue grade = ReadPositive(typed.grade, kGradeWords);
     if (!grade.problem.empty()) {
         return Refused(grade.problem);
     }
@@ -147,7 +161,7 @@ HelixAnswer SmallestRadius(const TypedHelix& typed) {
     if (!std::isfinite(helix.radius) || !std::isfinite(plain)) {
         return Refused(ResultBeyondTheRange());
     }
-    return {Fill("{compensated} with curve compensation; {plain} without",
+    return {Fill(Translate("{compensated} with curve compensation; {plain} without"),
                  {{"compensated", LengthText(helix.radius, helix.unit)},
                   {"plain", LengthText(plain, helix.unit)}}),
             {},

@@ -9,7 +9,8 @@
 // compensation adds the railways' 0.04 % per degree of curvature (arc
 // definition, D = 18000 / (pi x R in feet)) of the full-size curve that the
 // model's radius stands for at its scale. Every length is in one of
-// kLengthUnits (see engine/length_units.h); every text is made here.
+// kLengthUnits (see engine/length_units.h); every text is made here, in the
+// current language.
 
 // The values of a helix as typed.
 struct TypedHelix {

@@ -8,6 +8,8 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
+#include "tools/shared/plural_count.h"
 #include "tools/shared/track_values.h"
 
 namespace {
@@ -55,23 +57,26 @@ void Label(Figure& figure, double x, double y, TextAnchor anchor, double size, d
     figure.texts.push_back({x, y, SizeWithin(text, size, width), anchor, false, std::move(text)});
 }
 
+// The count of turns as the texts write it, to 0.01.
+double TurnsWritten(double turns) {
+    return RoundToDecimals(turns, 2);
+}
+
 std::string TurnsText(double turns) {
-    return NumberText(RoundToDecimals(turns, 2));
+    return WithDecimalMark(NumberText(TurnsWritten(turns)));
 }
 
 std::string TitleOf(const Helix& helix) {
     const std::string radius = LengthText(helix.radius, helix.unit);
     const std::string rise = LengthText(helix.risePerTurn, helix.unit);
     if (helix.turns == 0) {
-        return Fill("Helix of radius {radius}, rising {rise} per turn",
+        return Fill(Translate("Helix of radius {radius}, rising {rise} per turn"),
                     {{"radius", radius}, {"rise", rise}});
     }
-    const double turns = RoundToDecimals(helix.turns, 2);
-    return Fill("Helix of {turns} {turnWord} of radius {radius}, rising {rise} per turn",
-                {{"turns", TurnsText(turns)},
-                 {"turnWord", std::string(CountWord(turns, "turn", "turns"))},
-                 {"radius", radius},
-                 {"rise", rise}});
+    return Fill(TranslatePlural("Helix of {turns} turn of radius {radius}, rising {rise} per turn",
+                                "Helix of {turns} turns of radius {radius}, rising {rise} per turn",
+                                PluralCount(TurnsWritten(helix.turns))),
+                {{"turns", TurnsText(helix.turns)}, {"radius", radius}, {"rise", rise}});
 }
 
 // Where the helix lies on the sheet: x from an angle around it (0 nearest
@@ -137,7 +142,8 @@ void MarkRise(Figure& figure, const Helix& helix, const SideView& view) {
     Mark(figure, x, from, to);
     Label(figure, x - kMarkGap, (from + to) / 2 + kLabelSize / 3, TextAnchor::End, kLabelSize,
           x - kMarkGap - kMargin,
-          Fill("rise {length} per turn", {{"length", LengthText(helix.risePerTurn, helix.unit)}}));
+          Fill(Translate("rise {length} per turn"),
+               {{"length", LengthText(helix.risePerTurn, helix.unit)}}));
 }
 
 // The clearance and the deck on the right, where the turn above passes over.
@@ -149,10 +155,10 @@ void MarkClearance(Figure& figure, const Helix& helix, const SideView& view) {
     const double aboveY = view.y(rails + helix.risePerTurn);
     Mark(figure, x, railsY, underY);
     Mark(figure, x, underY, aboveY);
-    std::string clearance =
-        Fill("clearance {length}", {{"length", LengthText(helix.clearance, helix.unit)}});
-    std::string deck =
-        Fill("deck and track {length}", {{"length", LengthText(helix.thickness, helix.unit)}});
+    std::string clearance = Fill(Translate("clearance {length}"),
+                                 {{"length", LengthText(helix.clearance, helix.unit)}});
+    std::string deck = Fill(Translate("deck and track {length}"),
+                            {{"length", LengthText(helix.thickness, helix.unit)}});
     // Both labels in one size, the deck's kept clear of the clearance's.
     const double width = kSheetWidth - kMargin - x - kMarkGap;
     const double size =
@@ -174,7 +180,7 @@ void MarkRadius(Figure& figure, const Helix& helix, const SideView& view) {
     }
     Label(figure, view.centre(), y + kMarkGap + kLabelSize, TextAnchor::Start, kLabelSize,
           kSheetWidth - kMargin - view.centre(),
-          Fill("radius {length}", {{"length", LengthText(helix.radius, helix.unit)}}));
+          Fill(Translate("radius {length}"), {{"length", LengthText(helix.radius, helix.unit)}}));
 }
 
 }  // namespace
@@ -186,9 +192,13 @@ Figure DrawHelixSideView(const Helix& helix) {
     Label(figure, kMargin, kTitleBaseline, TextAnchor::Start, kTitleSize, textWidth, figure.title);
     Label(figure, kMargin, kNoteBaseline, TextAnchor::Start, kNoteSize, textWidth,
           helix.turns > kMostTurns
-              ? Fill("Seen from the side, to scale: the first {drawn} of {turns} turns",
+              ? Fill(TranslatePlural(
+                         "Seen from the side, to scale: the first {drawn} of {turns} turn",
+                         "Seen from the side, to scale: the first {drawn} of {turns} "
+                         "turns",
+                         PluralCount(TurnsWritten(helix.turns))),
                      {{"drawn", TurnsText(turns)}, {"turns", TurnsText(helix.turns)}})
-              : std::string("Seen from the side, to scale"));
+              : std::string(Translate("Seen from the side, to scale")));
 
     const SideView view(helix, turns);
     figure.lines.push_back({view.centre(), view.bottom(), view.centre(),

@@ -4,6 +4,7 @@
 
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/helix/helix.h"
 #include "tools/helix/helix_side_view.h"
 #include "tools/shared/length_unit_options.h"
@@ -15,55 +16,55 @@ namespace {
 
 enum RiseGiven : int { kRiseTyped, kFromClearance };
 
-constexpr std::array<std::string_view, 2> kRiseCaptions{"t&yped", "clearance + thic&kness"};
+constexpr std::array<std::string_view, 2> kRiseCaptions{N_("t&yped"), N_("clearance + thic&kness")};
 
 constexpr std::array kFields{
     ToolField{.control = "cboScale",
-              .label = "Sc&ale:",
-              .spoken = "Scale",
+              .label = N_("Sc&ale:"),
+              .spoken = N_("Scale"),
               .valueName = "NAME",
               .kind = FieldKind::Scale,
               .start = kFirstScaleChoice},
     ToolField{.control = "txtRadius",
-              .label = "Ra&dius:",
-              .spoken = "Radius",
+              .label = N_("Ra&dius:"),
+              .spoken = N_("Radius"),
               .valueName = "RADIUS",
-              .help = "The radius of the track's centre line"},
+              .help = N_("The radius of the track's centre line")},
     ToolField{.control = "txtRisePerTurn",
-              .label = "R&ise per turn:",
-              .spoken = "Rise per turn",
+              .label = N_("R&ise per turn:"),
+              .spoken = N_("Rise per turn"),
               .valueName = "RISE_PER_TURN",
               .units = "optRiseGiven",
               .onlyWhile = {"optRiseGiven", kRiseTyped},
-              .help = "How high the track climbs in one turn"},
+              .help = N_("How high the track climbs in one turn")},
     ToolField{.control = "txtClearance",
-              .label = "Clearance abo&ve the rail:",
-              .spoken = "Clearance above the rail",
+              .label = N_("Clearance abo&ve the rail:"),
+              .spoken = N_("Clearance above the rail"),
               .valueName = "C",
               .onlyWhile = {"optRiseGiven", kFromClearance},
-              .help = "The room from the top of the rail to the underside of the deck above"},
+              .help = N_("The room from the top of the rail to the underside of the deck above")},
     ToolField{.control = "txtThickness",
-              .label = "Thick&ness of deck and track:",
-              .spoken = "Thickness of deck, roadbed and track",
+              .label = N_("Thick&ness of deck and track:"),
+              .spoken = N_("Thickness of deck, roadbed and track"),
               .valueName = "T",
               .onlyWhile = {"optRiseGiven", kFromClearance},
-              .help = "From the underside of the deck to the top of the rail: deck, roadbed and "
-                      "track"},
+              .help = N_("From the underside of the deck to the top of the rail: deck, roadbed "
+                         "and track")},
     ToolField{.control = "txtTotalRise",
-              .label = "T&otal rise:",
-              .spoken = "Total rise",
+              .label = N_("T&otal rise:"),
+              .spoken = N_("Total rise"),
               .valueName = "RISE",
-              .help = "How high the helix climbs in all"},
+              .help = N_("How high the helix climbs in all")},
     ToolField{.control = "txtGrade",
-              .label = "Wanted grade in &percent:",
-              .spoken = "Wanted grade in percent",
+              .label = N_("Wanted grade in &percent:"),
+              .spoken = N_("Wanted grade in percent"),
               .valueName = "G",
-              .help = "The steepest grade the helix may have, with curve compensation"},
+              .help = N_("The steepest grade the helix may have, with curve compensation")},
 };
 
 constexpr std::array kChoices{
     kTrackLengthUnitChoice,
-    ToolChoice{.control = "optRiseGiven", .legend = "Rise per turn", .captions = kRiseCaptions},
+    ToolChoice{.control = "optRiseGiven", .legend = N_("Rise per turn"), .captions = kRiseCaptions},
 };
 
 constexpr std::array<std::string_view, 7> kGradesReads{
@@ -79,9 +80,9 @@ constexpr std::array<std::string_view, 7> kRadiusReads{
 enum Question : std::size_t { kGrades, kTurns, kSmallestRadius };
 
 constexpr std::array kQuestions{
-    ToolQuestion{"The &grades of a helix", kGradesReads},
-    ToolQuestion{"T&urns and track for a total rise", kTurnsReads},
-    ToolQuestion{"The smallest radius for a &wanted grade", kRadiusReads},
+    ToolQuestion{N_("The &grades of a helix"), kGradesReads},
+    ToolQuestion{N_("T&urns and track for a total rise"), kTurnsReads},
+    ToolQuestion{N_("The smallest radius for a &wanted grade"), kRadiusReads},
 };
 
 constexpr std::array<std::string_view, 1> kTotalFlag{"--total"};
@@ -96,31 +97,31 @@ constexpr std::array kCommandQuestions{
 constexpr std::array<std::string_view, 2> kValues{"txtRadius", "txtRisePerTurn"};
 
 constexpr std::array kOptions{
-    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", "scale of the model"},
-    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", "unit of every length",
+    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the model")},
+    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", N_("unit of every length"),
                kLengthUnitNames},
     ToolOption{.flag = "--total",
                .kind = ToolOptionKind::Value,
                .sets = "txtTotalRise",
-               .meaning = "the turns and the length of track that climb RISE in all",
+               .meaning = N_("the turns and the length of track that climb RISE in all"),
                .valueName = "RISE"},
     ToolOption{.flag = "--percent",
                .kind = ToolOptionKind::Value,
                .sets = "txtGrade",
-               .meaning = "the smallest radius that keeps a grade of G per cent, with and "
-                          "without curve compensation",
+               .meaning = N_("the smallest radius that keeps a grade of G per cent, with and "
+                             "without curve compensation"),
                .valueName = "G"},
     ToolOption{.flag = "--clearance",
                .kind = ToolOptionKind::Value,
                .sets = "txtClearance",
-               .meaning = "the rise per turn as a clearance of C above the rail plus "
-                          "--thickness T, instead of RISE_PER_TURN",
+               .meaning = N_("the rise per turn as a clearance of C above the rail plus "
+                             "--thickness T, instead of RISE_PER_TURN"),
                .valueName = "C",
                .alsoSets = {"optRiseGiven", kFromClearance}},
     ToolOption{.flag = "--thickness",
                .kind = ToolOptionKind::Value,
                .sets = "txtThickness",
-               .meaning = "the thickness T of deck, roadbed and track, with --clearance",
+               .meaning = N_("the thickness T of deck, roadbed and track, with --clearance"),
                .valueName = "T",
                .alsoSets = {"optRiseGiven", kFromClearance}},
 };
@@ -129,8 +130,8 @@ constexpr std::array<std::string_view, 4> kExample{"--total", "15", "26", "4"};
 
 constexpr std::array kCommands{ToolCommand{
     .name = "helix",
-    .summary = "the grades of a helix, the turns and track for a total rise, or the smallest "
-               "radius for a grade",
+    .summary = N_("the grades of a helix, the turns and track for a total rise, or the smallest "
+                  "radius for a grade"),
     .questions = kCommandQuestions,
     .values = kValues,
     .options = kOptions,
@@ -138,7 +139,7 @@ constexpr std::array kCommands{ToolCommand{
     .figure = FigureOutput::Optional,
 }};
 
-constexpr ToolFigure kSideView{.spoken = "The helix from the side", .fileName = "helix"};
+constexpr ToolFigure kSideView{.spoken = N_("The helix from the side"), .fileName = "helix"};
 
 ToolAnswer Answer(const ToolForm& form) {
     const std::string_view typedScale = form.text("cboScale");
@@ -176,14 +177,14 @@ ToolAnswer Answer(const ToolForm& form) {
 
 extern constinit const ToolDescription kHelixTool{
     .name = "helix",
-    .caption = "Helix",
-    .menu = "&Helix...",
+    .caption = N_("Helix"),
+    .menu = N_("&Helix..."),
     .window = "frmHelix",
     .questions = kQuestions,
     .fields = kFields,
     .choices = kChoices,
     .answering = Answering::OnRequest,
-    .result = "Helix result",
+    .result = N_("Helix result"),
     .figure = &kSideView,
     .commands = kCommands,
     .manual = {},

@@ -8,6 +8,8 @@
 #include "engine/named_scales.h"
 #include "engine/number_text.h"
 #include "engine/units.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ struct UnitSteps {
     std::span<const std::int64_t> steps;
     std::int64_t perUnit;       // small parts per foot or metre
     double millimetresPerStep;  // full-size mm per small part
-    std::string_view words;     // in the title
+    std::string_view title;     // the sheet's title: "Scale rule {scale}, scale feet"
     std::string_view small;     // after a number counted in small parts
 };
 
@@ -56,8 +58,10 @@ constexpr std::array<std::int64_t, 8> kInchSteps{1, 3, 6, 12, 60, 120, 600, 1200
 constexpr std::array<std::int64_t, 5> kCentimetreSteps{1, 10, 100, 1000, 10000};
 
 const UnitSteps& StepsOf(RuleUnits units) {
-    static const UnitSteps feet{kInchSteps, 12, kMillimetersPerInch, "scale feet", " in"};
-    static const UnitSteps metres{kCentimetreSteps, 100, 10, "scale metres", " cm"};
+    static const UnitSteps feet{kInchSteps, 12, kMillimetersPerInch,
+                                N_("Scale rule {scale}, scale feet"), " in"};
+    static const UnitSteps metres{kCentimetreSteps, 100, 10, N_("Scale rule {scale}, scale metres"),
+                                  " cm"};
     return units == RuleUnits::Feet ? feet : metres;
 }
 
@@ -149,13 +153,13 @@ class RuleLayout {
 };
 
 std::string TitleOf(const RuleOptions& options) {
-    std::string title = "Scale rule ";
-    if (!options.scaleName.empty()) {
-        title.append(options.scaleName).append(" (").append(RatioText(options.ratio)).append(")");
-    } else {
-        title.append(RatioText(options.ratio));
-    }
-    return title.append(", ").append(StepsOf(options.units).words);
+    // A scale's name and its ratio read alike in every language: "HO (1:87.1)".
+    const std::string scale =
+        options.scaleName.empty()
+            ? RatioText(options.ratio)
+            : Fill("{name} ({ratio})",
+                   {{"name", std::string(options.scaleName)}, {"ratio", RatioText(options.ratio)}});
+    return Fill(Translate(StepsOf(options.units).title), {{"scale", scale}});
 }
 
 void AddBar(RuleSheet& sheet, const CalibrationBar& bar, std::string label) {
@@ -174,7 +178,7 @@ void AddBar(RuleSheet& sheet, const CalibrationBar& bar, std::string label) {
 void AddCalibrationBars(RuleSheet& sheet) {
     const std::array<std::pair<double, std::string>, 2> bars{{
         {kHundredMillimetres, "100 mm"},
-        {kFourInches, "4 inches (101.6 mm)"},
+        {kFourInches, std::string(Translate("4 inches (101.6 mm)"))},
     }};
     double top = kFirstBarTop;
     double right = sheet.width - kMargin - kBarThickness;
@@ -197,7 +201,7 @@ RuleSheet LayOutRuleSheet(const RuleOptions& options) {
     sheet.texts.push_back(
         {kMargin, kTitleBaseline, kTitleSize, TextAnchor::Start, false, sheet.title});
     sheet.texts.push_back({kMargin, kAdviceBaseline, kAdviceSize, TextAnchor::Start, false,
-                           std::string(kPrintAdvice)});
+                           std::string(Translate(kPrintAdvice))});
     AddCalibrationBars(sheet);
 
     // The zero's label and the last one may reach half their width past the

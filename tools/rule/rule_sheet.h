@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "forms/figure.h"
+#include "language/translation.h"
 
 // The printable scale rule: a sheet of rules for one scale with calibration
-// bars, a figure of the paper's size.
+// bars, a figure of the paper's size, its words in the current language.
 
 enum class RuleUnits { Feet, Metres };
 enum class Paper { A4, Letter };
@@ -43,6 +44,6 @@ struct RuleSheet : Figure {
 };
 
 inline constexpr std::string_view kPrintAdvice =
-    "Print at 100 % (no scaling, no fit to page); measure the bars";
+    N_("Print at 100 % (no scaling, no fit to page); measure the bars");
 
 RuleSheet LayOutRuleSheet(const RuleOptions& options);

@@ -3,6 +3,7 @@
 
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/rule/rule_sheet.h"
 
 // The scale rule: a sheet of rules for a named scale or any 1:R, in scale
@@ -10,25 +11,26 @@
 namespace {
 
 constexpr std::array kFields{ToolField{.control = "cboScale",
-                                       .label = "S&cale, by name or as 1:R:",
-                                       .spoken = "Scale",
+                                       .label = N_("S&cale, by name or as 1:R:"),
+                                       .spoken = N_("Scale"),
                                        .valueName = "NAME",
                                        .kind = FieldKind::Scale,
                                        .start = kFirstScaleChoice}};
 
-constexpr std::array<std::string_view, 2> kUnits{"Scale &feet", "Scale &metres"};
-constexpr std::array<std::string_view, 2> kPapers{"&A4 (210 x 297 mm)", "Le&tter (8.5 x 11 in)"};
-constexpr std::array<std::string_view, 2> kOrientations{"&Portrait", "&Landscape"};
+constexpr std::array<std::string_view, 2> kUnits{N_("Scale &feet"), N_("Scale &metres")};
+constexpr std::array<std::string_view, 2> kPapers{N_("&A4 (210 x 297 mm)"),
+                                                  N_("Le&tter (8.5 x 11 in)")};
+constexpr std::array<std::string_view, 2> kOrientations{N_("&Portrait"), N_("&Landscape")};
 
 constexpr std::array kChoices{
-    ToolChoice{"optUnits", "Rule in", kUnits},
-    ToolChoice{"optPaper", "Paper", kPapers},
-    ToolChoice{"optOrientation", "Orientation", kOrientations},
+    ToolChoice{"optUnits", N_("Rule in"), kUnits},
+    ToolChoice{"optPaper", N_("Paper"), kPapers},
+    ToolChoice{"optOrientation", N_("Orientation"), kOrientations},
 };
 
 constexpr std::array<std::string_view, 4> kReads{"cboScale", "optUnits", "optPaper",
                                                  "optOrientation"};
-constexpr std::array kQuestions{ToolQuestion{"The scale rule's sheet", kReads}};
+constexpr std::array kQuestions{ToolQuestion{N_("The scale rule's sheet"), kReads}};
 
 constexpr std::array kCommandQuestions{CommandQuestion{.question = 0, .takesLists = false}};
 
@@ -38,12 +40,12 @@ constexpr std::array<OptionName, 2> kPaperNames{{{"a4", 0}, {"letter", 1}}};
 constexpr std::array<OptionName, 2> kLandscapeSwitch{{{"portrait", 0}, {"landscape", 1}}};
 
 constexpr std::array kOptions{
-    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", "scale of the rule"},
-    ToolOption{"--units", ToolOptionKind::Choice, "optUnits", "scale feet or scale metres",
+    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the rule")},
+    ToolOption{"--units", ToolOptionKind::Choice, "optUnits", N_("scale feet or scale metres"),
                kUnitNames},
-    ToolOption{"--paper", ToolOptionKind::Choice, "optPaper", "size of the sheet", kPaperNames},
+    ToolOption{"--paper", ToolOptionKind::Choice, "optPaper", N_("size of the sheet"), kPaperNames},
     ToolOption{"--landscape", ToolOptionKind::Switch, "optOrientation",
-               "the sheet on its side; without it, upright", kLandscapeSwitch},
+               N_("the sheet on its side; without it, upright"), kLandscapeSwitch},
 };
 
 constexpr std::array<std::string_view, 6> kExample{"--scale", "O",        "--units",
@@ -51,7 +53,7 @@ constexpr std::array<std::string_view, 6> kExample{"--scale", "O",        "--uni
 
 constexpr std::array kCommands{ToolCommand{
     .name = "rule",
-    .summary = "a printable scale rule, as a PDF or SVG file",
+    .summary = N_("a printable scale rule, as a PDF or SVG file"),
     .questions = kCommandQuestions,
     .values = {},
     .options = kOptions,
@@ -59,7 +61,7 @@ constexpr std::array kCommands{ToolCommand{
     .figure = FigureOutput::Required,
 }};
 
-constexpr ToolFigure kSheet{.spoken = "Rule sheet", .paper = true, .fileName = "scale-rule"};
+constexpr ToolFigure kSheet{.spoken = N_("Rule sheet"), .paper = true, .fileName = "scale-rule"};
 
 ToolAnswer Answer(const ToolForm& form) {
     const std::string_view typed = form.text("cboScale");
@@ -82,8 +84,8 @@ constexpr std::array<std::string_view, 1> kFormerAddresses{"scale-rule"};
 
 extern constinit const ToolDescription kRuleTool{
     .name = "rule",
-    .caption = "Scale Rule",
-    .menu = "Scale &Rule...",
+    .caption = N_("Scale Rule"),
+    .menu = N_("Scale &Rule..."),
     .window = "frmScaleRule",
     .questions = kQuestions,
     .fields = kFields,

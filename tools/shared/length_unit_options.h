@@ -6,6 +6,7 @@
 
 #include "engine/length_units.h"
 #include "forms/tool_description.h"
+#include "language/translation.h"
 
 // The units of kLengthUnits as the tools' forms offer them, in its order.
 
@@ -20,12 +21,12 @@ inline constexpr auto kLengthUnitNames = [] {
 
 // Their captions in a window, each with an access key of its own.
 inline constexpr std::array<std::string_view, kLengthUnits.size()> kLengthUnitCaptions{
-    "&inches", "&feet", "&millimetres", "cen&timetres", "m&etres"};
+    N_("&inches"), N_("&feet"), N_("&millimetres"), N_("cen&timetres"), N_("m&etres")};
 
 // The track tools (grade, helix) offer one choice of the unit of all their
 // lengths; their rise takes &e in one window and &i in the other.
 inline constexpr std::array<std::string_view, kLengthUnits.size()> kTrackLengthUnitCaptions{
-    "inc&hes", "&feet", "mi&llimetres", "cen&timetres", "&metres"};
+    N_("inc&hes"), N_("&feet"), N_("mi&llimetres"), N_("cen&timetres"), N_("&metres")};
 
 inline constexpr ToolChoice kTrackLengthUnitChoice{
-    .control = "optUnit", .legend = "Lengths in", .captions = kTrackLengthUnitCaptions};
+    .control = "optUnit", .legend = N_("Lengths in"), .captions = kTrackLengthUnitCaptions};

@@ -4,6 +4,7 @@
 
 #include "engine/number_text.h"
 #include "engine/wording.h"
+#include "language/translation.h"
 
 double PercentOf(const Slope& slope) {
     return slope.rise * 100 / slope.run;
@@ -15,13 +16,16 @@ std::optional<std::string> SlopeText(const Slope& slope) {
         return std::nullopt;
     }
     if (slope.rise == 0) {
-        return Fill("{percent} % (level)", {{"percent", FixedText(0, 2)}});
+        return Fill(Translate("{percent} % (level)"),
+                    {{"percent", WithDecimalMark(FixedText(0, 2))}});
     }
     const double oneIn = slope.run / std::fabs(slope.rise);
     if (!std::isfinite(oneIn)) {
         return std::nullopt;
     }
     // A fall keeps its sign even where its per cent rounds to 0.00.
-    return Fill(slope.rise < 0 ? "-{percent} % (1 in {run})" : "{percent} % (1 in {run})",
-                {{"percent", FixedText(std::fabs(percent), 2)}, {"run", FixedText(oneIn, 1)}});
+    return Fill(slope.rise < 0 ? Translate("-{percent} % (1 in {run})")
+                               : Translate("{percent} % (1 in {run})"),
+                {{"percent", WithDecimalMark(FixedText(std::fabs(percent), 2))},
+                 {"run", WithDecimalMark(FixedText(oneIn, 1))}});
 }

@@ -18,5 +18,6 @@ double PercentOf(const Slope& slope);
 
 // "2.00 % (1 in 50.0)"; a descent keeps its sign, "-2.00 % (1 in 50.0)", also
 // a gentle one, "-0.00 % (1 in 1000000.0)"; no rise at all is "0.00 %
-// (level)". None when a number lies beyond the range.
+// (level)". In German "2,00 % (1:50,0)" and "0,00 % (eben)". None when a
+// number lies beyond the range.
 std::optional<std::string> SlopeText(const Slope& slope);

@@ -1,13 +1,16 @@
 #include "tools/speed/scale_speed.h"
 
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <optional>
 
 #include "engine/number_text.h"
 #include "engine/problems.h"
-#include "engine/quoted.h"
-#include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "language/translation.h"
+#include "tools/shared/seconds_text.h"
+#include "tools/shared/typed_value.h"
 
 namespace {
 
@@ -33,39 +36,31 @@ Factor FactorOf(const LengthUnit& distance, SpeedUnit speed) {
     return {static_cast<double>(reducedNumerator), static_cast<double>(reducedDenominator)};
 }
 
-// A value that must be more than 0, read by the strict reader.
-struct Positive {
-    double value = 0;
-    std::string problem;
-};
+// A line of the timing table, in the order of SpeedUnit.
+constexpr std::array<std::string_view, kSpeedUnits.size()> kTableLines{
+    N_("{speed} scale mph: {time}"), N_("{speed} scale km/h: {time}")};
 
-Positive ReadPositive(std::string_view what, std::string_view text) {
-    const ValueCheck check = CheckNumber(text);
-    if (!check.problem.empty()) {
-        return {0, std::string(what) + " " + QuotedValue(check.text) + " " +
-                       std::string(check.problem)};
-    }
-    if (!(check.value > 0)) {
-        return {0, std::string(what) + " " + QuotedValue(check.text) + " is not more than 0"};
-    }
-    return {check.value, {}};
-}
+constexpr ValueWords kDistanceWords{N_("distance {value} {problem}"),
+                                    N_("distance {value} is not more than 0")};
+constexpr ValueWords kTimeWords{N_("time {value} {problem}"),
+                                N_("time {value} is not more than 0")};
+constexpr ValueWords kSpeedWords{N_("speed {value} {problem}"),
+                                 N_("speed {value} is not more than 0")};
 
-// The distance and, when `what` names one, a second value (the time or the
-// speed); each must be more than 0.
+// The distance and a second value (the time or the speed); each must be more
+// than 0.
 struct Inputs {
     double distance = 0;
     double other = 0;
     std::string problem;
 };
 
-Inputs ReadInputs(const ModelDistance& distance, std::string_view what = {},
-                  std::string_view text = {}) {
-    Positive length = ReadPositive("distance", distance.text);
-    if (!length.problem.empty() || what.empty()) {
-        return {length.value, 0, std::move(length.problem)};
+Inputs ReadInputs(const ModelDistance& distance, std::string_view text, const ValueWords& words) {
+    TypedValue length = ReadPositive(distance.text, kDistanceWords);
+    if (!length.problem.empty()) {
+        return {0, 0, std::move(length.problem)};
     }
-    Positive other = ReadPositive(what, text);
+    TypedValue other = ReadPositive(text, words);
     return {length.value, other.value, std::move(other.problem)};
 }
 
@@ -80,12 +75,7 @@ std::optional<double> Scaled(double distance, double ratio, Factor factor, doubl
 }
 
 std::string Tenths(double value) {
-    return NumberText(RoundToDecimals(value, 1));
-}
-
-std::string SecondsText(double seconds) {
-    const double rounded = RoundToDecimals(seconds, 1);
-    return NumberText(rounded) + (rounded == 1 ? " second" : " seconds");
+    return WithDecimalMark(NumberText(RoundToDecimals(value, 1)));
 }
 
 }  // namespace
@@ -94,12 +84,8 @@ std::string_view SpeedUnitName(SpeedUnit unit) {
     return EntryOf(unit).name;
 }
 
-std::string_view SpeedUnitWords(SpeedUnit unit) {
-    return EntryOf(unit).words;
-}
-
 SpeedAnswer MeasuredSpeed(const ModelDistance& distance, std::string_view seconds) {
-    const Inputs inputs = ReadInputs(distance, "time", seconds);
+    const Inputs inputs = ReadInputs(distance, seconds, kTimeWords);
     if (!inputs.problem.empty()) {
         return {{}, inputs.problem};
     }
@@ -111,13 +97,13 @@ SpeedAnswer MeasuredSpeed(const ModelDistance& distance, std::string_view second
     if (!mph || !kmh) {
         return {{}, ResultBeyondTheRange()};
     }
-    return {Tenths(*mph) + " " + std::string(SpeedUnitWords(SpeedUnit::Mph)) + " (" + Tenths(*kmh) +
-                " " + std::string(SpeedUnitWords(SpeedUnit::Kmh)) + ")",
+    return {Fill(Translate("{mph} scale mph ({kmh} scale km/h)"),
+                 {{"mph", Tenths(*mph)}, {"kmh", Tenths(*kmh)}}),
             {}};
 }
 
 SpeedAnswer SecondsAtSpeed(const ModelDistance& distance, std::string_view speed, SpeedUnit unit) {
-    const Inputs inputs = ReadInputs(distance, "speed", speed);
+    const Inputs inputs = ReadInputs(distance, speed, kSpeedWords);
     if (!inputs.problem.empty()) {
         return {{}, inputs.problem};
     }
@@ -126,24 +112,25 @@ SpeedAnswer SecondsAtSpeed(const ModelDistance& distance, std::string_view speed
     if (!seconds) {
         return {{}, ResultBeyondTheRange()};
     }
-    return {SecondsText(*seconds), {}};
+    return {SecondsText(RoundToDecimals(*seconds, 1)), {}};
 }
 
 TimingTable TimingTableFor(const ModelDistance& distance, SpeedUnit unit) {
-    const Inputs inputs = ReadInputs(distance);
-    if (!inputs.problem.empty()) {
-        return {{}, inputs.problem};
+    TypedValue length = ReadPositive(distance.text, kDistanceWords);
+    if (!length.problem.empty()) {
+        return {{}, std::move(length.problem)};
     }
     const Factor factor = FactorOf(kLengthUnits[distance.unit], unit);
     TimingTable table;
     for (int row = 1; row <= kTableRows; ++row) {
         const double speed = row * kTableStep;
-        const auto seconds = Scaled(inputs.distance, distance.ratio, factor, speed);
+        const auto seconds = Scaled(length.value, distance.ratio, factor, speed);
         if (!seconds) {
             return {{}, ResultBeyondTheRange()};
         }
-        table.lines.push_back(NumberText(speed) + " " + std::string(SpeedUnitWords(unit)) + ": " +
-                              SecondsText(*seconds));
+        table.lines.push_back(Fill(Translate(kTableLines[static_cast<std::size_t>(unit)]),
+                                   {{"speed", WithDecimalMark(NumberText(speed))},
+                                    {"time", SecondsText(RoundToDecimals(*seconds, 1))}}));
     }
     return table;
 }

@@ -26,18 +26,16 @@ enum class SpeedUnit { Mph, Kmh };
 struct SpeedUnitEntry {
     std::string_view name;     // as the command line writes it: "kmh"
     std::string_view caption;  // as a form offers it: "km/h"
-    std::string_view words;    // after a speed in a result: "scale km/h"
     std::int64_t micrometresPerHour;
 };
 
 // In the order of SpeedUnit.
 inline constexpr std::array<SpeedUnitEntry, 2> kSpeedUnits{{
-    {"mph", "mph", "scale mph", 1'609'344'000},
-    {"kmh", "km/h", "scale km/h", 1'000'000'000},
+    {"mph", "mph", 1'609'344'000},
+    {"kmh", "km/h", 1'000'000'000},
 }};
 
 std::string_view SpeedUnitName(SpeedUnit unit);
-std::string_view SpeedUnitWords(SpeedUnit unit);
 
 // The timing table's speeds: kTableStep, twice that ... kTableRows times it.
 inline constexpr int kTableRows = 10;
@@ -52,7 +50,8 @@ struct ModelDistance {
     double ratio = 0;
 };
 
-// A result text, or why there is none: a sentence that names the value.
+// A result text, or why there is none: a sentence that names the value; both
+// in the current language.
 struct SpeedAnswer {
     std::string text;
     std::string problem;

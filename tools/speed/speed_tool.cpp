@@ -5,6 +5,7 @@
 #include "engine/length_units.h"
 #include "engine/named_scales.h"
 #include "forms/tool_description.h"
+#include "language/translation.h"
 #include "tools/speed/scale_speed.h"
 
 // Scale speed: the speed of a timed run, the seconds a run takes at a speed,
@@ -37,21 +38,23 @@ constexpr auto kSpeedNames = [] {
 
 constexpr std::array kFields{
     ToolField{.control = "txtDistance",
-              .label = "&Distance:",
-              .spoken = "Distance",
+              .label = N_("&Distance:"),
+              .spoken = N_("Distance"),
               .valueName = "DISTANCE",
               .units = "optUnit"},
     ToolField{.control = "cboScale",
-              .label = "Sca&le:",
-              .spoken = "Scale",
+              .label = N_("Sca&le:"),
+              .spoken = N_("Scale"),
               .valueName = "NAME",
               .kind = FieldKind::Scale,
               .start = kFirstScaleChoice},
-    ToolField{
-        .control = "txtSeconds", .label = "Sec&onds:", .spoken = "Seconds", .valueName = "SECONDS"},
+    ToolField{.control = "txtSeconds",
+              .label = N_("Sec&onds:"),
+              .spoken = N_("Seconds"),
+              .valueName = "SECONDS"},
     ToolField{.control = "txtSpeed",
-              .label = "Scale s&peed:",
-              .spoken = "Scale speed",
+              .label = N_("Scale s&peed:"),
+              .spoken = N_("Scale speed"),
               .valueName = "V",
               .units = "optSpeedUnit"},
 };
@@ -62,7 +65,7 @@ constexpr std::array kChoices{
 };
 
 // The table's caption names its first and last speed.
-constexpr std::string_view kTableQuestion = "A &timing table for 10 to 100 scale mph or km/h";
+constexpr std::string_view kTableQuestion = N_("A &timing table for 10 to 100 scale mph or km/h");
 static_assert(kTableStep == 10 && kTableStep * kTableRows == 100);
 
 constexpr std::array<std::string_view, 4> kMeasuredReads{"txtDistance", "optUnit", "cboScale",
@@ -75,8 +78,8 @@ constexpr std::array<std::string_view, 4> kTableReads{"txtDistance", "optUnit", 
 enum Question : std::size_t { kMeasured, kWanted, kTable };
 
 constexpr std::array kQuestions{
-    ToolQuestion{"The scale &speed of a timed run", kMeasuredReads},
-    ToolQuestion{"The seconds a run takes &at a scale speed", kWantedReads},
+    ToolQuestion{N_("The scale &speed of a timed run"), kMeasuredReads},
+    ToolQuestion{N_("The seconds a run takes &at a scale speed"), kWantedReads},
     ToolQuestion{kTableQuestion, kTableReads},
 };
 
@@ -92,35 +95,35 @@ constexpr std::array kCommandQuestions{
 constexpr std::array<std::string_view, 2> kValues{"txtDistance", "txtSeconds"};
 
 constexpr std::array kOptions{
-    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", "unit of DISTANCE"},
-    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", "scale of the model"},
+    ToolOption{"--unit", ToolOptionKind::Choice, "optUnit", N_("unit of DISTANCE")},
+    ToolOption{"--scale", ToolOptionKind::Value, "cboScale", N_("scale of the model")},
     ToolOption{.flag = "--mph",
                .kind = ToolOptionKind::Value,
                .sets = "txtSpeed",
-               .meaning = "the seconds the model takes over DISTANCE at V scale miles per hour",
+               .meaning = N_("the seconds the model takes over DISTANCE at V scale miles per hour"),
                .valueName = "V",
                .alsoSets = {"optSpeedUnit", static_cast<int>(SpeedUnit::Mph)}},
     ToolOption{
         .flag = "--kmh",
         .kind = ToolOptionKind::Value,
         .sets = "txtSpeed",
-        .meaning = "the seconds the model takes over DISTANCE at V scale kilometres per hour",
+        .meaning = N_("the seconds the model takes over DISTANCE at V scale kilometres per hour"),
         .valueName = "V",
         .alsoSets = {"optSpeedUnit", static_cast<int>(SpeedUnit::Kmh)}},
-    ToolOption{
-        .flag = "--table",
-        .kind = ToolOptionKind::Choice,
-        .sets = "optSpeedUnit",
-        .meaning = "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each",
-        .names = kSpeedNames},
+    ToolOption{.flag = "--table",
+               .kind = ToolOptionKind::Choice,
+               .sets = "optSpeedUnit",
+               .meaning = N_(
+                   "the seconds over DISTANCE at 10, 20 ... 100 scale mph or km/h, one line each"),
+               .names = kSpeedNames},
 };
 
 constexpr std::array<std::string_view, 4> kExample{"--scale", "OO", "3", "10.4"};
 
 constexpr std::array kCommands{ToolCommand{
     .name = "speed",
-    .summary = "the scale speed of a model timed over a distance, or the seconds it takes at a "
-               "scale speed",
+    .summary = N_("the scale speed of a model timed over a distance, or the seconds it takes at "
+                  "a scale speed"),
     .questions = kCommandQuestions,
     .values = kValues,
     .options = kOptions,
@@ -161,14 +164,14 @@ constexpr std::array<std::string_view, 1> kFormerAddresses{"scale-speed"};
 
 extern constinit const ToolDescription kSpeedTool{
     .name = "speed",
-    .caption = "Scale Speed",
-    .menu = "Scale &Speed...",
+    .caption = N_("Scale Speed"),
+    .menu = N_("Scale &Speed..."),
     .window = "frmScaleSpeed",
     .questions = kQuestions,
     .fields = kFields,
     .choices = kChoices,
     .answering = Answering::OnRequest,
-    .result = "Scale speed result",
+    .result = N_("Scale speed result"),
     .figure = nullptr,
     .commands = kCommands,
     .manual = {},
