@@ -17,7 +17,7 @@ WholeNumber ReadWholeNumber(std::string_view text, const WholeNumberWords& words
     }
     const std::string quoted = QuotedValue(check.text);
     // A number too large for a double is a whole number, just far out of range.
-    const bool beyond = check.problem == kBeyondTheRange;
+    const bool beyond = check.problem == Translate(kBeyondTheRange);
     if (!beyond && (!check.problem.empty() || std::floor(check.value) != check.value)) {
         return {0, Fill(Translate(words.notWhole), {{"value", quoted}})};
     }

@@ -293,6 +293,9 @@ std::vector<ToolCase> Decoder() {
                 {"0 Sekunden zwischen Halt und Höchstgeschwindigkeit, 0 Sekunden je Fahrstufe"}),
         Refuses(address("AddressZero", "0"), "Adresse \"0\" liegt nicht zwischen 1 und 10239"),
         Refuses(address("AddressWithLetters", "12abc"), "Adresse \"12abc\" ist keine ganze Zahl"),
+        // Too large for a double, yet a whole number: out of range, not "not whole".
+        Refuses(address("AddressBeyondNumbers", "1E400"),
+                "Adresse \"1E400\" liegt nicht zwischen 1 und 10239"),
         Refuses(Asked("decoder", "CvsOfAddressZero", kCvsToAddress,
                       {{"txtCv17", "192"}, {"txtCv18", "0"}}),
                 "CV17 \"192\" und CV18 \"0\" ergeben die Adresse 0, die nicht zwischen 1 und "
