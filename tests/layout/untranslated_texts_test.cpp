@@ -25,6 +25,7 @@
 #include "engine/conversion_state.h"
 #include "language/translation.h"
 #include "main_window/form1.h"
+#include "platform/desktop_language.h"
 #include "platform/qt_text.h"
 #include "platform/window.h"
 #include "shell/about/about_box.h"
@@ -117,34 +118,20 @@ Texts EveryWindowsTexts() {
     return texts;
 }
 
-// Texts that read the same in every language: names, numbers, ratios,
-// symbols and fractions.
+// Texts that read the same in every language: names (of the program, its
+// maker, scales and their families, a decoder's CVs and a trade mark), unit
+// symbols, words German writes as English does, numbers and fractions.
 bool IsName(const QString& text) {
-    static const std::set<QString> kNames{
-        "Drubin",
-        "Converter",
-        "Zorbel's",
-        "Zorbel's Model Works",
-        "Drubin Converter",
-        "Copyright \u00a9 2026 Zorbel's\nsupport@zorbels.example",
-        "Copyright \u00a9 2026 Zorbel's",
-        "OK",
-        "Version",
-        "CV29",
-        "mph",
-        "km/h",
-        "oz",
-        "g",
+    static const std::set<QString> kSameInEveryLanguage{
+        "Drubin", "Converter", "Zorbel", "Model", "Works", "Copyright", "support", "zorbels",
+        "example", "HO", "H0", "OO", "TT", "Sn3", "On3", "HOn3", "Nn3", "UK", "JP", "EU", "Gauge",
+        "Large", "CV", "RailCom", "cm", "mm", "in", "ft", "mi", "km", "mph", "oz", "lb",
+        "OK", "Version", "Normal", "Radius", "In",
     };
-    // No word of two letters or more outside scale names such as "HO" or "OO".
     static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2,}"));
-    static const QRegularExpression kScaleName(QStringLiteral("^(HO|H0|OO|Sn3|On3|HOn3|TT|Nn3)$"));
-    if (kNames.contains(text.trimmed())) {
-        return true;
-    }
     auto words = kWord.globalMatch(platform::WithoutAccessKeys(text));
     while (words.hasNext()) {
-        if (!kScaleName.match(words.next().captured()).hasMatch()) {
+        if (!kSameInEveryLanguage.contains(words.next().captured())) {
             return false;
         }
     }
@@ -157,6 +144,8 @@ TEST(UntranslatedTexts, NoWindowShowsEnglishInAnotherLanguage) {
         Texts translated;
         {
             const LanguageGuard speaking(language);
+            // Qt's own texts too, such as the names of the tab row's scroll buttons.
+            platform::InstallQtTranslations();
             translated = EveryWindowsTexts();
         }
         std::set<std::string> untranslated;
