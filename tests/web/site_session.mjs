@@ -142,12 +142,15 @@ export class SiteSession {
   // false when the list has no such entry.
   async pickEntry(name, entry) {
     const list = await this.control(name);
-    if (!(await list.evaluate((select, wanted) => [...select.options].some((o) => o.text === wanted), entry))) {
+    // The entry as the core reads it; the page shows it in its own language.
+    const shown = await list.evaluate(
+      (select, wanted) => [...select.options].find((o) => o.value === wanted)?.text, entry);
+    if (shown === undefined) {
       return false;
     }
     await list.focus();
-    await this.page.keyboard.type(entry);
-    return (await list.evaluate((select) => select.selectedOptions[0]?.text)) === entry;
+    await this.page.keyboard.type(shown);
+    return (await list.evaluate((select) => select.value)) === entry;
   }
 
   async clickConvert() {
@@ -177,7 +180,7 @@ export class SiteSession {
       boxes: Object.fromEntries([...section.querySelectorAll('input[type="text"]')]
         .map((box) => [box.dataset.control, box.value])),
       lists: Object.fromEntries([...section.querySelectorAll('select')]
-        .map((list) => [list.dataset.control, list.selectedOptions[0]?.text])),
+        .map((list) => [list.dataset.control, list.selectedOptions[0]?.value])),
     }));
     for (const [array, index] of Object.entries({ ...this.starts.get(row.page), ...row.choices })) {
       if (shown.choices[array] !== index) {

@@ -41,7 +41,10 @@ const { title, tools } = core.catalogue();
 const unitSymbols = ['mm', 'cm', 'm', 'km', 'in', 'ft', 'mi', 'mph', 'km/h', 'g', 'kg', 'oz', 'lb', '°C', '°F', '%'];
 const names = new Set([title, ...tools.flatMap((tool) => tool.scales), ...unitSymbols,
   ...core.languages().map((language) => language.name)]);
-const isName = (text) => names.has(text) || /^[\d\s.,:/%+\-−–×]*$/u.test(text);
+// Words German writes as English does, and "Large", the name of a family of
+// scales (a scale name on the command line too).
+const alike = ['Normal', 'Radius', 'Radius:', 'Large'];
+const isName = (text) => names.has(text) || alike.includes(text) || /^[\d\s.,:/%+\-−–×]*$/u.test(text);
 
 // Every text within what the selectors pick, with where it stands:
 // [{ where, text }].
