@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <string>
 
+#include "language/translation.h"
 #include "tests/cases/tool_case.h"
+#include "tests/support/language_guard.h"
 #include "tool_windows/tool_window.h"
 #include "tools/tool_list.h"
 
@@ -44,6 +46,7 @@ QWidget* Type(platform::Window& window, const ToolField& field, const std::strin
 TEST_P(ToolCaseTest, ShowsWhatTheTableSays) {
     const ToolCase& row = GetParam();
     const ToolDescription& tool = *FindTool(row.tool);
+    const LanguageGuard speaking(row.language);
     tool_windows::ToolWindow window(tool);
     window.show();
     QApplication::setActiveWindow(window.window().widget());
@@ -55,8 +58,9 @@ TEST_P(ToolCaseTest, ShowsWhatTheTableSays) {
         Choose(window.window(), choice, index);
     }
     QWidget* typedLast = nullptr;
+    // A German reader types a decimal comma, which the window reads as meant.
     for (const auto& [control, text] : row.texts) {
-        typedLast = Type(window.window(), *FindField(tool, control), text);
+        typedLast = Type(window.window(), *FindField(tool, control), WithDecimalMark(text));
     }
     if (tool.answering == Answering::OnRequest) {
         QTest::keyClick(typedLast != nullptr ? typedLast : window.window().widget(),
@@ -76,11 +80,14 @@ TEST_P(ToolCaseTest, ShowsWhatTheTableSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.tool + "_" + info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+// Names a case by its tool and its name: "speed_SpeedOfATimedRun".
+std::string CaseName(const ::testing::TestParamInfo<ToolCase>& info) {
+    std::string name = info.param.tool + "_" + info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(German, ToolCaseTest, ::testing::ValuesIn(GermanToolCases()), CaseName);
 
 }  // namespace
