@@ -5,8 +5,11 @@
 
 #include "cli/scale_names.h"
 #include "cli/tool_commands.h"
+#include "cli/usage_messages.h"
 #include "engine/named_scales.h"
 #include "engine/quoted.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -44,6 +47,24 @@ std::string NamesOf(const CommandOption& option) {
         names.append(names.empty() ? "" : ", ").append(value.name);
     }
     return names;
+}
+
+std::string TakesNoValue(std::string_view flag) {
+    return Fill(Translate("option '{option}' takes no value"), {{"option", std::string(flag)}});
+}
+
+std::string NotAScale(std::string_view value, std::string_view flag, std::string_view problem) {
+    return Fill(Translate("{value} is not a scale for '{option}': {problem}"),
+                {{"value", Quoted(value)},
+                 {"option", std::string(flag)},
+                 {"problem", std::string(problem)}});
+}
+
+std::string NotAValueOf(std::string_view value, const CommandOption& option) {
+    return Fill(Translate("{value} is not a value of '{option}' ({names})"),
+                {{"value", Quoted(value)},
+                 {"option", std::string(option.flag)},
+                 {"names", NamesOf(option)}});
 }
 
 // Reads the command's options, its values and the list options from the
@@ -86,8 +107,8 @@ class CommandLine {
     }
 
   private:
-    bool Fail(std::string message) {
-        error_ = UsageError{std::move(message), &command_};
+    bool Fail(std::string_view message) {
+        error_ = UsageError{std::string(message), &command_};
         return false;
     }
 
@@ -110,12 +131,12 @@ class CommandLine {
                                              : std::optional(argument.substr(equals + 1));
         if (flag == "--tsv") {
             request_.tsv = true;
-            return !attached || Fail("option '--tsv' takes no value");
+            return !attached || Fail(TakesNoValue(flag));
         }
         if (flag == "--input") {
             const auto file = TakeOptionValue(attached);
             if (!file || file->empty()) {
-                return Fail("option '--input' needs a FILE");
+                return Fail(Translate("option '--input' needs a FILE"));
             }
             request_.inputFile = *file;
             listFromFile_ = true;
@@ -128,31 +149,30 @@ class CommandLine {
                                                 : ReadCommandOption(option, attached);
             }
         }
-        return Fail("unknown option " + Quoted(flag) + " for " + std::string(command_.name));
+        return Fail(Fill(Translate("unknown option {option} for {command}"),
+                         {{"option", Quoted(flag)}, {"command", std::string(command_.name)}}));
     }
 
     bool ReadCommandOption(const CommandOption& option, std::optional<std::string_view> attached) {
-        const std::string flag(option.flag);
         if (option.kind == OptionKind::Switch) {
             request_.choices.*option.field = option.values[1].index;
-            return !attached || Fail("option '" + flag + "' takes no value");
+            return !attached || Fail(TakesNoValue(option.flag));
         }
         const auto value = TakeOptionValue(attached);
         if (option.kind == OptionKind::Scale) {
             if (!value) {
-                return Fail("option '" + flag + "' needs " + ValueNeeded(option));
+                return Fail(ValueNeeded(option));
             }
             ScaleReading scale = ReadScale(*value);
             if (!scale.problem.empty()) {
-                return Fail(Quoted(*value) + " is not a scale for '" + flag +
-                            "': " + scale.problem);
+                return Fail(NotAScale(*value, option.flag, scale.problem));
             }
             request_.choices.*option.field = scale.index;
             request_.customRatios[option.customBox] = std::move(scale.customRatio);
             return true;
         }
         if (!value) {
-            return Fail("option '" + flag + "' needs a value (" + NamesOf(option) + ")");
+            return Fail(ValueNeeded(option));
         }
         for (const OptionValue& name : option.values) {
             if (name.name == *value) {
@@ -160,58 +180,58 @@ class CommandLine {
                 return true;
             }
         }
-        return Fail(Quoted(*value) + " is not a value of '" + flag + "' (" + NamesOf(option) + ")");
+        return Fail(NotAValueOf(*value, option));
     }
 
     // A tool's option: its text is kept as given, once it is one of its
     // names or a scale.
     bool ReadToolOption(std::size_t place, std::optional<std::string_view> attached) {
         const CommandOption& option = command_.options[place];
-        const std::string flag(option.flag);
         if (option.kind == OptionKind::Switch) {
             request_.given[place] = option.flag;
-            return !attached || Fail("option '" + flag + "' takes no value");
+            return !attached || Fail(TakesNoValue(option.flag));
         }
         const auto value = TakeOptionValue(attached);
         if (!value || value->empty()) {
-            return Fail("option '" + flag + "' needs " + ValueNeeded(option));
+            return Fail(ValueNeeded(option));
         }
         if (option.kind == OptionKind::Scale) {
             const ScaleNameReading scale = ReadScaleName(*value);
             if (!scale.problem.empty()) {
-                return Fail(Quoted(*value) + " is not a scale for '" + flag +
-                            "': " + scale.problem);
+                return Fail(NotAScale(*value, option.flag, scale.problem));
             }
         }
         if (option.kind == OptionKind::Choice &&
             std::none_of(option.values.begin(), option.values.end(),
                          [&value](const OptionValue& name) { return name.name == *value; })) {
-            return Fail(Quoted(*value) + " is not a value of '" + flag + "' (" + NamesOf(option) +
-                        ")");
+            return Fail(NotAValueOf(*value, option));
         }
         request_.given[place] = *value;
         return true;
     }
 
+    // The option was given without its value.
     static std::string ValueNeeded(const CommandOption& option) {
-        switch (option.kind) {
-            case OptionKind::Scale:
-                return "a scale: " + ScaleNamesList() + " or 1:R";
-            case OptionKind::Text:
-                return "a value (" + std::string(option.valueName) + ")";
-            default:
-                return "a value (" + NamesOf(option) + ")";
+        const std::string flag(option.flag);
+        if (option.kind == OptionKind::Scale) {
+            return Fill(Translate("option '{option}' needs a scale: {names} or 1:R"),
+                        {{"option", flag}, {"names", ScaleNamesList()}});
         }
+        const std::string names =
+            option.kind == OptionKind::Text ? std::string(option.valueName) : NamesOf(option);
+        return Fill(Translate("option '{option}' needs a value ({names})"),
+                    {{"option", flag}, {"names", names}});
     }
 
     bool SettleValues() {
         const auto& values = request_.values;
         const bool listFromStandardInput = values.size() == 1 && values[0] == kStandardInput;
         if (listFromFile_ && !values.empty()) {
-            return Fail("--input reads the values from a file: give no VALUE as well");
+            return Fail(Translate("--input reads the values from a file: give no VALUE as well"));
         }
         if ((listFromFile_ || listFromStandardInput) && !command_.readsLists) {
-            return Fail(std::string(command_.name) + " reads no list");
+            return Fail(Fill(Translate("{command} reads no list"),
+                             {{"command", std::string(command_.name)}}));
         }
         if (listFromFile_ || listFromStandardInput) {
             request_.action = Action::ConvertList;
@@ -219,28 +239,28 @@ class CommandLine {
             return true;
         }
         if (request_.tsv) {
-            return Fail("--tsv is for lists: give '-' or --input FILE");
+            return Fail(Translate("--tsv is for lists: give '-' or --input FILE"));
         }
         for (const std::string_view value : values) {
             if (value == kStandardInput) {
-                return Fail("'-' reads a list from standard input and stands alone");
+                return Fail(Translate("'-' reads a list from standard input and stands alone"));
             }
         }
         if (command_.values.empty() && !values.empty()) {
-            return Fail(std::string(command_.name) + " takes no VALUE");
+            return Fail(TakesValues(command_.name, {}));
         }
         // A tool's question says how many values it takes (CheckToolRequest).
         if (command_.tool != nullptr) {
             return true;
         }
-        const std::string expected =
-            std::string(command_.name) + " takes " + ValueSynopsis(command_);
+        const std::string takes = TakesValues(command_.name, ValueSynopsis(command_));
         if (values.size() < command_.requiredValues) {
-            return Fail("missing value: " + expected);
+            return Fail(MissingValue(takes));
         }
         if (values.size() > command_.values.size()) {
-            return Fail("too many values: " + expected +
-                        "; put a mixed number in quotes, as in \"5 1/2\"");
+            return Fail(Fill(Translate("too many values: {takes}; put a mixed number in quotes, "
+                                       "as in \"5 1/2\""),
+                             {{"takes", takes}}));
         }
         return true;
     }
@@ -288,7 +308,7 @@ bool IsGiven(const Request& request, std::string_view flag) {
 
 std::variant<Request, UsageError> ParseArguments(std::span<const std::string_view> arguments) {
     if (arguments.empty()) {
-        return UsageError{"no command given"};
+        return UsageError{std::string(Translate("no command given"))};
     }
     const std::string_view first = arguments.front();
     if (IsHelp(first)) {
@@ -299,8 +319,10 @@ std::variant<Request, UsageError> ParseArguments(std::span<const std::string_vie
     }
     const Command* command = FindCommand(first);
     if (command == nullptr) {
-        return UsageError{(IsOption(first) ? "unknown option " : "unknown command ") +
-                          Quoted(first)};
+        return UsageError{
+            IsOption(first)
+                ? Fill(Translate("unknown option {option}"), {{"option", Quoted(first)}})
+                : Fill(Translate("unknown command {command}"), {{"command", Quoted(first)}})};
     }
     return CommandLine(*command, arguments.subspan(1)).Parse();
 }

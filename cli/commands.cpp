@@ -9,6 +9,8 @@
 #include "engine/fraction_texts.h"
 #include "engine/named_scales.h"
 #include "engine/scale_tables.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 #include "pages/arithmetic/feet_inches_to_metric.h"
 #include "pages/arithmetic/full_size_to_scale.h"
 #include "pages/arithmetic/metric_to_feet_inches.h"
@@ -49,27 +51,27 @@ constexpr std::array<OptionValue, 2> kWeightUnits{{{"lb", 0}, {"kg", 1}}};
 
 constexpr std::array kMetricOptions{
     CommandOption{"--from", OptionKind::Choice, &Globals::ConvertFromChoice, "ConvertFrom",
-                  kMetricUnits, 0, "unit of LENGTH"},
+                  kMetricUnits, 0, N_("unit of LENGTH")},
     CommandOption{"--nearest", OptionKind::Choice, &Globals::ConvertToChoice, "ConvertTo", kNearest,
-                  0, "round to the nearest 1/N inch"},
+                  0, N_("round to the nearest 1/N inch")},
     CommandOption{"--feet", OptionKind::Switch, &Globals::FeetInchesChoice, "FeetInches",
-                  kFeetSwitch, 0, "feet and inches; without it, inches only"},
+                  kFeetSwitch, 0, N_("feet and inches; without it, inches only")},
 };
 
 constexpr std::array kFeetInchesOptions{
     CommandOption{"--to", OptionKind::Choice, &Globals::ConvertTo2Choice, "ConvertTo2",
-                  kMetricUnits, 0, "unit of the result"},
+                  kMetricUnits, 0, N_("unit of the result")},
     CommandOption{"--places", OptionKind::Choice, &Globals::RoundSelectChoice, "RoundSelect",
-                  kPlaces, 0, "decimal places of the result"},
+                  kPlaces, 0, N_("decimal places of the result")},
 };
 
 constexpr CommandOption UnitOption(std::string_view array) {
-    return {"--unit", OptionKind::Choice, &Globals::InUnitsChoice, array, kLengthUnits,
-            0,        "unit of LENGTH"};
+    return {"--unit", OptionKind::Choice,  &Globals::InUnitsChoice, array, kLengthUnits,
+            0,        N_("unit of LENGTH")};
 }
 constexpr CommandOption GroupingOption(std::string_view array) {
-    return {"--as", OptionKind::Choice,   &Globals::OutUnitsChoice, array, kGroupings,
-            0,      "units of the result"};
+    return {"--as", OptionKind::Choice,       &Globals::OutUnitsChoice, array, kGroupings,
+            0,      N_("units of the result")};
 }
 constexpr CommandOption ScaleOption(std::string_view flag, Choice Globals::*field,
                                     std::string_view array, std::size_t customBox,
@@ -79,32 +81,32 @@ constexpr CommandOption ScaleOption(std::string_view flag, Choice Globals::*fiel
 
 constexpr std::array kToScaleOptions{
     UnitOption("InUnits"),
-    ScaleOption("--scale", &Globals::ToScaleChoice, "ToScale", 0, "scale of the model"),
+    ScaleOption("--scale", &Globals::ToScaleChoice, "ToScale", 0, N_("scale of the model")),
     GroupingOption("OutUnits2"),
 };
 
 constexpr std::array kFromScaleOptions{
     UnitOption("ScaleUnits"),
-    ScaleOption("--scale", &Globals::FromScaleChoice, "FromScale", 0, "scale of the model"),
+    ScaleOption("--scale", &Globals::FromScaleChoice, "FromScale", 0, N_("scale of the model")),
     GroupingOption("OutUnits"),
 };
 
 constexpr std::array kScaleToScaleOptions{
     UnitOption("ScaleInUnits"),
     ScaleOption("--from-scale", &Globals::ConvertFromScaleChoice, "ConvertFromScale", 0,
-                "scale of LENGTH"),
+                N_("scale of LENGTH")),
     ScaleOption("--to-scale", &Globals::ConvertToScaleChoice, "ConvertToScale", 1,
-                "scale of the result, which comes in the unit family of LENGTH"),
+                N_("scale of the result, which comes in the unit family of LENGTH")),
 };
 
 constexpr std::array kTemperatureOptions{
     CommandOption{"--from", OptionKind::Choice, &Globals::FromCorFChoice, "FromCorF",
-                  kTemperatureScales, 0, "scale of DEGREES: Celsius or Fahrenheit"},
+                  kTemperatureScales, 0, N_("scale of DEGREES: Celsius or Fahrenheit")},
 };
 
 constexpr std::array kWeightOptions{
     CommandOption{"--from", OptionKind::Choice, &Globals::MassChoice, "Mass", kWeightUnits, 0,
-                  "pounds and ounces, or kilograms and grams"},
+                  N_("pounds and ounces, or kilograms and grams")},
 };
 
 // ---- The page arithmetic, each with its page's texts
@@ -172,20 +174,21 @@ struct PageCommand {
 };
 
 constexpr std::array kPageCommands{
-    PageCommand{&kMetricToFeetInchesPage, "a metric length to inches, or to feet and inches",
+    PageCommand{&kMetricToFeetInchesPage, N_("a metric length to inches, or to feet and inches"),
                 kLength, 1, kMetricOptions, &MetricToFeetInches, kMetricExample},
     PageCommand{&kFeetInchesToMetricPage,
-                "feet, inches and a fraction of an inch to a metric length", kFeetInches, 1,
+                N_("feet, inches and a fraction of an inch to a metric length"), kFeetInches, 1,
                 kFeetInchesOptions, &FeetInchesToMetric, kFeetInchesExample},
-    PageCommand{&kFullSizeToScalePage, "a full-size length to its length on a model", kLength, 1,
-                kToScaleOptions, &FullSizeToScale, kToScaleExample},
-    PageCommand{&kScaleToFullSizePage, "a length on a model to the full-size length it stands for",
-                kLength, 1, kFromScaleOptions, &ScaleToFullSize, kFromScaleExample},
-    PageCommand{&kTemperaturePage, "Celsius to Fahrenheit, or back, to 0.1 degree", kDegrees, 1,
+    PageCommand{&kFullSizeToScalePage, N_("a full-size length to its length on a model"), kLength,
+                1, kToScaleOptions, &FullSizeToScale, kToScaleExample},
+    PageCommand{&kScaleToFullSizePage,
+                N_("a length on a model to the full-size length it stands for"), kLength, 1,
+                kFromScaleOptions, &ScaleToFullSize, kFromScaleExample},
+    PageCommand{&kTemperaturePage, N_("Celsius to Fahrenheit, or back, to 0.1 degree"), kDegrees, 1,
                 kTemperatureOptions, &Temperature, kTemperatureExample},
-    PageCommand{&kWeightPage, "pounds and ounces to kilograms and grams, or back", kLargeSmall, 1,
-                kWeightOptions, &Weight, kWeightExample},
-    PageCommand{&kScaleToScalePage, "a model length at one scale to the same length at another",
+    PageCommand{&kWeightPage, N_("pounds and ounces to kilograms and grams, or back"), kLargeSmall,
+                1, kWeightOptions, &Weight, kWeightExample},
+    PageCommand{&kScaleToScalePage, N_("a model length at one scale to the same length at another"),
                 kLength, 1, kScaleToScaleOptions, &ScaleToScale, kScaleToScaleExample},
 };
 
@@ -194,7 +197,7 @@ std::vector<std::string> ScaleLines() {
     std::vector<std::string> lines;
     for (const NamedScale& scale : NamedScales()) {
         lines.push_back(std::string(scale.name) + "\t" + RatioText(scale.ratio) + "\t" +
-                        std::string(scale.standard));
+                        std::string(Translate(scale.standard)));
     }
     return lines;
 }
@@ -238,7 +241,8 @@ std::vector<Command> MakeCommands() {
         }
     }
     Command scales{
-        "scales", "the named scales, one a line: name, ratio and standard", {}, 0, {}, {}, false};
+        "scales", N_("the named scales, one a line: name, ratio and standard"), {}, 0, {}, {},
+        false};
     scales.list = &ScaleLines;
     commands.push_back(scales);
     return commands;
@@ -267,8 +271,8 @@ std::string ValueNote(const ValueSlot& value) {
     if (value.kind != ValueKind::FractionEntry) {
         return {};
     }
-    return std::string(value.name) +
-           " is an entry of the page's fraction list: " + FractionListInShort() + ".";
+    return Fill(Translate("{value} is an entry of the page's fraction list: {entries}."),
+                {{"value", std::string(value.name)}, {"entries", FractionListInShort()}});
 }
 
 std::span<const Command> Commands() {

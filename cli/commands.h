@@ -15,6 +15,9 @@
 // tool's commands, made from its description, and the list of the scales.
 // Every command is seen the same way here: the values it takes, its options
 // and what works; the help, the manual page and the completion read that.
+// Their texts are the catalogue's, translated where they are shown; their
+// names (of commands, options, values and scales) are the same in every
+// language.
 
 enum class ValueKind {
     Number,         // a number, fraction or mixed number (see value_reading.h)
@@ -49,7 +52,7 @@ struct CommandOption {
     // flag (the default), then the Index with it. Scale: the default scale.
     std::span<const OptionValue> values;
     std::size_t customBox = 0;     // Scale: which custom ratio box a custom ratio goes to
-    std::string_view meaning;      // one line of help
+    std::string_view meaning;      // one line of help, a catalogue's text
     std::string_view valueName{};  // Text: what the value is, as the help writes it ("FILE")
     const ToolOption* toolOption = nullptr;  // a tool's option as its description has it
 };
@@ -80,7 +83,7 @@ using ListFunction = std::vector<std::string> (*)();
 // modeller's tool (tool and toolCommand), or the program's own list (list).
 struct Command {
     std::string_view name;     // "to-scale"
-    std::string_view summary;  // one line of help
+    std::string_view summary;  // one line of help, a catalogue's text
     std::span<const ValueSlot> values;
     std::size_t requiredValues;
     std::span<const CommandOption> options;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cli/commands.h"
 
@@ -9,11 +11,16 @@
 std::string GeneralHelp();
 std::string CommandHelp(const Command& command);
 
-// The command's example: its arguments after the program's name as typed in a
-// shell, and what it prints; nothing printed for one that writes a file.
+// An example: its arguments after the program's name as typed in a shell,
+// and what it prints; nothing printed for one that writes a file.
 struct CommandExample {
     std::string arguments;
     std::string printed;
 };
 
+// The command's example.
 CommandExample ExampleOf(const Command& command);
+
+// The example of these arguments; for a list, of its lines, one value each.
+CommandExample ExampleOf(std::span<const std::string_view> arguments,
+                         std::span<const std::string_view> lines = {});

@@ -7,6 +7,8 @@
 
 #include "cli/conversion.h"
 #include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -49,8 +51,10 @@ Conversion ConvertLine(const Request& request, std::string_view line) {
     const LineValues split = SplitValues(line);
     if (split.count > command.values.size()) {
         return {{},
-                "too many values: " + std::string(command.name) + " takes at most " +
-                    LineNumberText(command.values.size()) + ", separated by commas or tabs"};
+                Fill(Translate("too many values: {command} takes at most {count}, separated by "
+                               "commas or tabs"),
+                     {{"command", std::string(command.name)},
+                      {"count", LineNumberText(command.values.size())}})};
     }
     return ConvertValues(request, std::span(split.values).first(split.count));
 }
@@ -58,8 +62,8 @@ Conversion ConvertLine(const Request& request, std::string_view line) {
 }  // namespace
 
 bool ConvertList(const Request& request, LineReader& lines, Output& results, Output& messages) {
-    const std::string tooLong =
-        "longer than " + LineNumberText(LineReader::kLongestLine) + " bytes; not converted";
+    const std::string tooLong = Fill(Translate("longer than {bytes} bytes; not converted"),
+                                     {{"bytes", LineNumberText(LineReader::kLongestLine)}});
     bool allConverted = true;
     std::size_t number = 0;
     while (const std::optional<LineReader::Line> line = lines.Next()) {
@@ -79,7 +83,10 @@ bool ConvertList(const Request& request, LineReader& lines, Output& results, Out
         results.Write("\n");
         if (!conversion.problem.empty()) {
             allConverted = false;
-            messages.Write("line " + LineNumberText(number) + ": " + conversion.problem + "\n");
+            messages.Write(
+                Fill(Translate("line {number}: {problem}"),
+                     {{"number", LineNumberText(number)}, {"problem", conversion.problem}}) +
+                "\n");
         }
     }
     return allConverted;

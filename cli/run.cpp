@@ -15,6 +15,8 @@
 #include "cli/list_conversion.h"
 #include "cli/output.h"
 #include "engine/quoted.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
 namespace {
 
@@ -28,7 +30,9 @@ int Usage(const UsageError& error, Output& messages) {
     const std::string command =
         error.command == nullptr ? std::string() : std::string(error.command->name) + " ";
     messages.Write(std::string(kProgram) + error.message + "\n");
-    messages.Write("Try 'drubin-convert " + command + "--help' for more information.\n");
+    messages.Write(Fill(Translate("Try '{help}' for more information."),
+                        {{"help", "drubin-convert " + command + "--help"}}) +
+                   "\n");
     return kUsageError;
 }
 
@@ -76,7 +80,7 @@ int ConvertListFrom(const Request& request, Output& results, Output& messages) {
     bool allConverted = ConvertList(request, lines, results, messages);
     if (lines.ReadError() != 0) {
         const std::string_view name =
-            request.inputFile.empty() ? "standard input" : request.inputFile;
+            request.inputFile.empty() ? Translate("standard input") : request.inputFile;
         messages.Write(std::string(kProgram) + Quoted(name) + ": " +
                        std::strerror(lines.ReadError()) + "\n");
         allConverted = false;
@@ -117,7 +121,9 @@ int RunDrubinConvert(std::span<const std::string_view> arguments) {
     results.Flush();
     if (results.WriteError() != 0) {
         messages.Write(std::string(kProgram) +
-                       "cannot write the results: " + std::strerror(results.WriteError()) + "\n");
+                       Fill(Translate("cannot write the results: {reason}"),
+                            {{"reason", std::strerror(results.WriteError())}}) +
+                       "\n");
         status = kFailed;
     }
     return status;

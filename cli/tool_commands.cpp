@@ -11,7 +11,10 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "cli/usage_messages.h"
 #include "engine/quoted.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 #include "tools/figures/pdf_file.h"
 #include "tools/figures/svg_file.h"
 
@@ -37,7 +40,7 @@ bool WritesPdf(const ToolDescription& tool) {
 }
 
 std::string_view Endings(const ToolDescription& tool) {
-    return WritesPdf(tool) ? ".pdf or .svg" : ".svg";
+    return WritesPdf(tool) ? Translate(".pdf or .svg") : ".svg";
 }
 
 // A Choice's names: its own, or the captions of the choice it sets, the one
@@ -113,12 +116,13 @@ std::vector<std::string_view> AskingFlags(const ToolCommand& command) {
     return flags;
 }
 
-// "a", "a or b", "a, b or c"
+// "a", "a or b", "a, b or c": `last`, N_(" or ") or N_(" and "), joins the
+// last two in the current language.
 std::string Alternatives(std::span<const std::string_view> words, std::string_view last) {
     std::string joined;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        joined.append(i == 0                  ? ""
-                      : i + 1 == words.size() ? std::string(last)
+        joined.append(i == 0                  ? std::string_view()
+                      : i + 1 == words.size() ? Translate(last)
                                               : ", ")
             .append(words[i]);
     }
@@ -244,7 +248,8 @@ std::string Condition(const Request& request, const CommandQuestion& asked) {
                 flags.insert(flags.end(), question.askedBy.begin(), question.askedBy.end());
             }
         }
-        condition = Alternatives(flags, " or ");
+        // Translators: joins the last two of a list of options.
+        condition = Alternatives(flags, N_(" or "));
     }
     if (!asked.when.empty()) {
         const std::size_t equals = asked.when.find('=');
@@ -252,10 +257,11 @@ std::string Condition(const Request& request, const CommandQuestion& asked) {
         const std::string_view value = asked.when.substr(equals + 1);
         if (IsGiven(request, flag) ||
             value != DefaultText(command.options[PlaceOf(command, flag)])) {
-            condition.append(condition.empty() ? "" : " and ")
-                .append(flag)
-                .append(" ")
-                .append(value);
+            condition = condition.empty() ? std::string(flag).append(" ").append(value)
+                                          : Fill(Translate("{options} and {option} {value}"),
+                                                 {{"options", condition},
+                                                  {"option", std::string(flag)},
+                                                  {"value", std::string(value)}});
         }
     }
     return condition;
@@ -268,14 +274,15 @@ std::string Takes(const Request& request, const CommandQuestion& asked) {
     const Command& command = *request.command;
     const std::vector<const ToolField*> fields = ValuesRead(command, FormOf(request, asked));
     const std::string condition = Condition(request, asked);
-    std::string takes = std::string(command.name) + " takes " +
-                        (fields.empty() ? std::string("no VALUE") : Synopsis(fields));
+    std::string takes = TakesValues(command.name, Synopsis(fields));
     if (condition.empty()) {
         return takes;
     }
     // One value where the command's first question takes more.
     const bool alone = fields.size() == 1 && command.requiredValues > 1;
-    return "with " + condition + ", " + takes + (alone ? " alone" : "");
+    return Fill(
+        Translate(alone ? N_("with {condition}, {takes} alone") : N_("with {condition}, {takes}")),
+        {{"condition", condition}, {"takes", takes}});
 }
 
 // What a question that takes no value takes, and what the questions asked by
@@ -299,8 +306,10 @@ std::string CountProblem(const Request& request, const CommandQuestion& asked, c
     if (count == fields.size()) {
         return {};
     }
-    return std::string(count < fields.size() ? "missing value: " : "too many values: ") +
-           (fields.empty() ? TakesOtherwise(request, asked) : Takes(request, asked));
+    const std::string takes =
+        fields.empty() ? TakesOtherwise(request, asked) : Takes(request, asked);
+    return count < fields.size() ? MissingValue(takes)
+                                 : Fill(Translate("too many values: {takes}"), {{"takes", takes}});
 }
 
 // Where the question asked with no option reads no list, the conditions of
@@ -316,14 +325,16 @@ std::string ListProblem(const Request& request) {
         }
     }
     const std::vector<std::string_view> words(conditions.begin(), conditions.end());
-    return std::string(command.name) + " reads a list only with " + Alternatives(words, " or ");
+    return Fill(
+        Translate("{command} reads a list only with {conditions}"),
+        {{"command", std::string(command.name)}, {"conditions", Alternatives(words, N_(" or "))}});
 }
 
-// "'--clearance' goes with --thickness"
+// "'--clearance' goes with --thickness"; `last` as Alternatives takes it.
 std::string GoesWith(std::string_view flag, std::span<const std::string_view> with,
                      std::string_view last) {
-    std::string problem(1, '\'');
-    return problem.append(flag).append("' goes with ").append(Alternatives(with, last));
+    return Fill(Translate("'{option}' goes with {options}"),
+                {{"option", std::string(flag)}, {"options", Alternatives(with, last)}});
 }
 
 // An option that makes a choice goes with the options that set the fields
@@ -348,7 +359,8 @@ std::string PartnerProblem(const Request& request, const ToolForm& form) {
             }
         }
         if (!missing.empty()) {
-            return GoesWith(given.flag, missing, " and ");
+            // Translators: joins the last two of a list of options.
+            return GoesWith(given.flag, missing, N_(" and "));
         }
     }
     return {};
@@ -401,7 +413,7 @@ std::string WriteFigure(const ToolDescription& tool, const Figure& figure, std::
     const std::optional<std::string> content =
         FormatOf(tool, file) == FigureFormat::Pdf ? SheetPdf(figure) : SheetSvg(figure);
     if (!content) {
-        return "cannot draw the figure";
+        return std::string(Translate("cannot draw the figure"));
     }
     if (const std::string problem = WriteFile(file, *content); !problem.empty()) {
         return QuotedValue(file) + ": " + problem;
@@ -428,8 +440,8 @@ Command ToolCommandOf(const ToolDescription& tool, const ToolCommand& command) {
              {},
              0,
              WritesPdf(tool)
-                 ? "the file to write; its name ends in .pdf or .svg, which says the format"
-                 : "the file to write the drawing to; its name ends in .svg",
+                 ? N_("the file to write; its name ends in .pdf or .svg, which says the format")
+                 : N_("the file to write the drawing to; its name ends in .svg"),
              "FILE"});
     }
     ToolForm first = StartForm(tool);
@@ -490,7 +502,8 @@ std::string CheckToolRequest(const Request& request) {
     const std::vector<std::string_view> flags = AskingFlags(*command.toolCommand);
     if (std::count_if(flags.begin(), flags.end(),
                       [&request](std::string_view flag) { return IsGiven(request, flag); }) > 1) {
-        return "give one of " + Alternatives(flags, " and ");
+        return Fill(Translate("give one of {options}"),
+                    {{"options", Alternatives(flags, N_(" and "))}});
     }
     const CommandQuestion& asked = Asked(request);
     // An option that only picks among questions goes with those it picks among.
@@ -509,7 +522,7 @@ std::string CheckToolRequest(const Request& request) {
             }
         }
         if (!with.empty() && !forAsked && IsGiven(request, option.flag)) {
-            return GoesWith(option.flag, with, " or ");
+            return GoesWith(option.flag, with, N_(" or "));
         }
     }
     const ToolForm form = FormOf(request, asked);
@@ -519,22 +532,27 @@ std::string CheckToolRequest(const Request& request) {
     const bool output =
         command.toolCommand->figure != FigureOutput::None && IsGiven(request, kOutput);
     if (command.toolCommand->figure == FigureOutput::Required && !output) {
-        return std::string(command.name) + " needs --output FILE" +
-               (WritesPdf(tool) ? ".pdf or --output FILE.svg" : ".svg");
+        return Fill(
+            Translate(WritesPdf(tool) ? N_("{command} needs --output FILE.pdf or --output FILE.svg")
+                                      : N_("{command} needs --output FILE.svg")),
+            {{"command", std::string(command.name)}});
     }
     if (output && !FormatOf(tool, OptionText(request, kOutput))) {
-        return Quoted(OptionText(request, kOutput)) +
-               " is not a file for '--output': its name ends in " + std::string(Endings(tool));
+        return Fill(Translate("{file} is not a file for '--output': its name ends in {endings}"),
+                    {{"file", Quoted(OptionText(request, kOutput))},
+                     {"endings", std::string(Endings(tool))}});
     }
     if (request.action == Action::ConvertList) {
         if (output) {
-            return "--output writes the figure of one conversion, not of a list";
+            return std::string(
+                Translate("--output writes the figure of one conversion, not of a list"));
         }
         if (!asked.takesLists) {
             return asked.askedBy.empty()
                        ? ListProblem(request)
-                       : std::string(asked.askedBy.front()) + " takes one " +
-                             Synopsis(ValuesRead(*request.command, form)) + ", not a list";
+                       : Fill(Translate("{option} takes one {values}, not a list"),
+                              {{"option", std::string(asked.askedBy.front())},
+                               {"values", Synopsis(ValuesRead(*request.command, form))}});
         }
     }
     if (request.action == Action::Convert) {
@@ -560,7 +578,7 @@ ToolLines AnswerWithTool(const Request& request, std::span<const std::string_vie
     }
     if (command.toolCommand->figure != FigureOutput::None && IsGiven(request, kOutput)) {
         if (!answer.figure) {
-            return {{}, "there is no figure to write for these values"};
+            return {{}, std::string(Translate("there is no figure to write for these values"))};
         }
         if (std::string problem =
                 WriteFigure(*command.tool, *answer.figure, OptionText(request, kOutput));

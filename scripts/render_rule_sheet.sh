@@ -13,6 +13,7 @@ output=${2:-$root/docs/pictures}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build/cli/drubin-convert" rule --scale HO --output "$work/rule.pdf"
+# The README's picture is of the English sheet, whatever the desktop speaks.
+LC_ALL=C.UTF-8 LANGUAGE= "$build/cli/drubin-convert" rule --scale HO --output "$work/rule.pdf"
 # 60 dpi keeps the picture small while the numbers stay readable.
 pdftoppm -r 60 -gray -png -singlefile "$work/rule.pdf" "$output/rule-sheet"

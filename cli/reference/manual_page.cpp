@@ -1,212 +1,245 @@
 #include "cli/reference/manual_page.h"
 
-#include <algorithm>
-#include <cctype>
-#include <utility>
-#include <vector>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
 
-#include "cli/commands.h"
-#include "cli/help.h"
-#include "cli/reference/fill_template.h"
-#include "cli/tool_commands.h"
-#include "engine/named_scales.h"
+#include "cli/reference/manual_entries.h"
 #include "engine/value_reading.h"
+#include "engine/wording.h"
+#include "language/translation.h"
 
+// The manual's own prose, in roff: each paragraph, and each section's title,
+// is one text of the catalogue, so that a translator sees the markup it
+// stands in and keeps it; {names} in braces are filled in from the command
+// table.
 namespace {
 
-// Text for roff: a backslash doubled, a hyphen as the minus sign that
-// options are typed with, and a line start that roff would take as a request
-// made plain.
-std::string Roff(std::string_view text) {
-    std::string roff;
-    for (const char c : text) {
-        if (c == '\\') {
-            roff += "\\e";
-        } else if (c == '-') {
-            roff += "\\-";
-        } else {
-            roff += c;
-        }
-    }
-    if (roff.starts_with('.') || roff.starts_with('\'')) {
-        roff.insert(0, "\\&");
-    }
-    return roff;
+// Translators: the sections of the manual page, upper case as manual pages
+// write their titles.
+constexpr std::string_view kNameSection = N_("NAME");
+constexpr std::string_view kSynopsisSection = N_("SYNOPSIS");
+constexpr std::string_view kDescriptionSection = N_("DESCRIPTION");
+constexpr std::string_view kCommandsSection = N_("COMMANDS");
+constexpr std::string_view kListsSection = N_("LISTS");
+constexpr std::string_view kOptionsSection = N_("OPTIONS");
+constexpr std::string_view kExitStatusSection = N_("EXIT STATUS");
+constexpr std::string_view kExamplesSection = N_("EXAMPLES");
+
+// The program's names and options are the same in every language.
+constexpr std::string_view kSynopsis = R"roff(.B drubin-convert
+.I COMMAND
+.RI [ OPTIONS ]
+.IR VALUE ...
+.br
+.B drubin-convert
+.I COMMAND
+.RI [ OPTIONS ]
+.B \-
+|
+.B \-\-input
+.I FILE
+.br
+.B drubin-convert
+.RI [ COMMAND ]
+.B \-\-help
+|
+.B \-\-version
+)roff";
+
+constexpr std::string_view kWhatItDoes =
+    N_("convert model railroad lengths, scales, temperatures and weights");
+
+constexpr std::string_view kDescription = N_(R"roff(.B drubin-convert
+converts as the seven pages of the Drubin Converter window do, one value at a
+time or a whole list. Every result reads character for character as the
+window's result box shows it after the same value is typed with the same
+options and Convert is pressed, less any trailing blanks. It also has the
+modeller's tools of the window's Tools menu, each a command or more, and lists
+the scales by the names modellers use.)roff");
+
+constexpr std::string_view kValues = N_(R"roff(A
+.I VALUE
+is a number as the window reads it
+.RB ( 3 ,
+.BR \-2.5 ,
+.BR 1.5E3 ,
+.BR 1D3 ),
+a fraction
+.RB ( 3/4 )
+or a mixed number
+.RB ( "5 1/2" ,
+.BR "\-3 1/2" ,
+in quotes on the command line), with blanks around it allowed. A value that
+is anything else, such as
+.B 12abc
+or
+.BR "1 000" ,
+has a denominator of 0 or lies beyond the range of numbers is refused with a
+message that names it; the window would read it as some other number.
+A value that begins with
+.B \-
+and a digit or a period is a value, not an option.)roff");
+
+constexpr std::string_view kCommands =
+    // Translators: {tool_commands} is roff, a line for each of the tools'
+    // commands, and ends with a line break.
+    N_(R"roff(Each page's command has the option groups of its page for options; the first
+value listed is the default, the option the page shows selected when it is
+entered. The commands
+{tool_commands}answer as the window's Tools menu does, in its words;
+.B scales
+lists the named scales.)roff");
+
+constexpr std::string_view kScaleNames = N_(R"roff(A scale
+.I NAME
+is one of the names below, read without regard to case, each with its ratio
+and the standard or practice that fixes it
+.RB ( "drubin-convert scales"
+lists them):)roff");
+
+// Translators: {range} is "1 to 1000" or the like.
+constexpr std::string_view kScaleRatios = N_(R"roff(The names of the window's pages
+.RB ( Z ,
+.BR N ,
+.BR HO ,
+.BR OO ,
+.BR S ,
+.BR O )
+mean the ratios of its options. A name of several ratios, such as
+.B G
+or the window's family
+.BR Large ,
+is a usage error that lists its choices.
+A scale may also be given by its ratio
+.BI 1: R
+(or plain
+.IR R ),
+with
+.I R
+from {range}, which covers the captions of the window's options
+.RB ( 1:87.1 ).
+On a page's command a ratio, or a name, that is none of the page's options is
+its custom scale. A ratio outside that range, or one that is not a number, is
+a usage error.)roff");
+
+constexpr std::string_view kLists = N_(R"roff(With
+.B \-
+as the only
+.I VALUE
+the list comes from standard input, with
+.BI "\-\-input " FILE
+from that file. Every line is one conversion, its values separated by commas
+or tabs, and every input line gives exactly one output line, in order.
+Blank lines and lines that begin with
+.B #
+are copied unchanged. A line that fails gives an empty result and a message
+.RI \(lqline " N" ": ...\(rq"
+on standard error, and the list goes on. A line longer than 1048576 bytes is
+not converted. Lines may end with CR LF.)roff");
+
+constexpr std::string_view kOptionValues =
+    N_(R"roff(An option's value may follow it as the next argument or after
+.BR = ,
+as in
+.BR \-\-scale=HO ;
+options and values may come in any order.)roff");
+
+// An entry of a list: its tag, roff that names an option or a status, and
+// what it means.
+struct Entry {
+    std::string_view tag;
+    std::string_view text;
+};
+
+constexpr std::array kListOptions{
+    Entry{R"roff(.BI "\-\-input " FILE)roff", N_(R"roff(read the list from
+.IR FILE .)roff")},
+    Entry{R"roff(.B \-\-tsv)roff", N_("write the input line, a tab and the result.")},
+};
+
+constexpr std::array kOptions{
+    Entry{R"roff(.BR \-h ", " \-\-help)roff", N_(R"roff(show the program's help, or with a
+.I COMMAND
+that command's options and defaults.)roff")},
+    Entry{R"roff(.B \-\-version)roff",
+          N_("show the version, as the About box of the window does.")},
+    Entry{R"roff(.B \-\-)roff", N_("end the options: every argument after it is a value.")},
+};
+
+constexpr std::array kExitStatuses{
+    Entry{".B 0", N_("every value converted.")},
+    Entry{".B 1",
+          N_(R"roff(at least one value failed, the list's file could not be read, or a tool's
+figure could not be written.)roff")},
+    Entry{".B 2",
+          N_(R"roff(a usage error: an unknown command or option, a missing value, or an option
+value that is not one of its names.)roff")},
+};
+
+std::string Section(std::string_view title) {
+    return ".SH " + std::string(Translate(title)) + "\n";
 }
 
-std::string Capitalized(std::string_view text) {
-    std::string capitalized(text);
-    if (!capitalized.empty()) {
-        capitalized.front() =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(capitalized.front())));
+std::string Entries(std::span<const Entry> entries) {
+    std::string text;
+    for (const Entry& entry : entries) {
+        text.append(".TP\n")
+            .append(entry.tag)
+            .append("\n")
+            .append(Translate(entry.text))
+            .append("\n");
     }
-    return capitalized;
+    return text;
 }
 
-// .BI "name " FIRST " \fR[\fISECOND\fR]": the command bold, its values
-// italic, the optional ones in brackets.
-std::string CommandLine(const Command& command) {
-    std::string line = ".BI \"" + Roff(command.name) + " \"";
-    std::string optional;
-    for (std::size_t i = 0; i < command.values.size(); ++i) {
-        const std::string name = Roff(command.values[i].name);
-        if (i == 0) {
-            line += " " + name;
-        } else if (i < command.requiredValues) {
-            line += " \" \" " + name;
-        } else {
-            optional += (i == command.requiredValues ? " \\fR[\\fI" : "\\fR [\\fI") + name;
-        }
-    }
-    if (!optional.empty()) {
-        line += " \"" + optional + "\\fR" +
-                std::string(command.values.size() - command.requiredValues, ']') + "\"";
-    }
-    return line + "\n";
-}
-
-std::string OptionLine(const CommandOption& option) {
-    const std::string flag = Roff(option.flag);
-    switch (option.kind) {
-        case OptionKind::Switch:
-            return ".B " + flag + "\n";
-        case OptionKind::Text:
-            return ".BI \"" + flag + " \" " + Roff(option.valueName) + "\n";
-        case OptionKind::Scale:
-            return ".BR " + flag + " \" " + Roff(DefaultText(option)) + "|\\fINAME\\fR\"\n";
-        case OptionKind::Choice:
-            break;
-    }
-    std::string names;
-    for (const OptionValue& value : option.values) {
-        names.append(names.empty() ? "" : "|").append(Roff(value.name));
-    }
-    return ".BR " + flag + " \" " + names + "\"\n";
-}
-
-// A metavariable such as DISTANCE or CV17, set in italics.
-bool IsValueName(std::string_view word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
-// A usage line of one of a tool's questions: the command, its options and
-// their names bold, the values italic, as .BI alternates them.
-std::string UsageLine(std::string_view name, std::string_view synopsis) {
-    std::vector<std::pair<std::string, bool>> runs{{Roff(name), false}};  // text, italic
-    const auto add = [&runs](const std::string& text, bool italic) {
-        if (runs.back().second == italic) {
-            runs.back().first += text;
-        } else {
-            runs.emplace_back(text, italic);
-        }
-    };
-    for (std::size_t at = 0; at < synopsis.size();) {
-        const std::size_t end = std::min(synopsis.find_first_of(" |", at), synopsis.size());
-        if (end == at) {
-            add(std::string(1, synopsis[at++]), false);
+// The page in plain ASCII, which every man and groff read whatever the
+// locale: a character beyond it as groff's \[uXXXX].
+std::string Ascii(std::string_view utf8) {
+    std::string ascii;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead < 0x80U) {
+            ascii += utf8[at++];
             continue;
         }
-        const std::string_view word = synopsis.substr(at, end - at);
-        add(Roff(word), IsValueName(word));
-        at = end;
-    }
-    std::string line = ".BI";
-    for (const auto& [text, italic] : runs) {
-        line += " \"" + text + "\"";
-    }
-    return line + "\n";
-}
-
-std::string CommandEntry(const Command& command) {
-    std::string entry = ".TP\n";
-    if (command.tool != nullptr) {
-        const std::vector<std::string> synopses = QuestionSynopses(command);
-        for (const std::string& synopsis : synopses) {
-            entry += (&synopsis == &synopses.front() ? "" : ".br\n") +
-                     UsageLine(std::string(command.name) + " ", synopsis);
+        const std::size_t length = lead >= 0xF0U ? 4 : lead >= 0xE0U ? 3 : 2;
+        std::uint32_t code = lead & (0x3FU >> (length - 1));
+        for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i) {
+            code = (code << 6U) | (static_cast<unsigned char>(utf8[at + i]) & 0x3FU);
         }
-    } else {
-        entry += CommandLine(command);
-    }
-    entry += Roff(Capitalized(command.summary));
-    if (command.page != nullptr) {
-        entry += "\n(page \"" + Roff(command.page->tabCaption) + "\")";
-    }
-    if (command.tool != nullptr) {
-        entry += "\n(Tools menu, \"" + Roff(command.tool->caption) + "\")";
-    }
-    entry += ".\n";
-    if (command.tool != nullptr && !command.tool->manual.empty()) {
-        entry += Roff(command.tool->manual) + "\n";
-    }
-    for (const ValueSlot& value : command.values) {
-        if (const std::string note = ValueNote(value); !note.empty()) {
-            entry += Roff(note) + "\n";
+        constexpr std::string_view kHex = "0123456789ABCDEF";
+        ascii += "\\[u";
+        for (int shift = code > 0xFFFFU ? 20 : 12; shift >= 0; shift -= 4) {
+            ascii += kHex[(code >> static_cast<unsigned>(shift)) & 0xFU];
         }
+        ascii += "]";
+        at += length;
     }
-    if (command.options.empty()) {
-        return entry;
-    }
-    entry += ".RS\n";
-    for (const CommandOption& option : command.options) {
-        entry += ".TP\n" + OptionLine(option) + Roff(option.meaning);
-        entry += option.kind == OptionKind::Scale ? "\n(see\n.BR SCALES ).\n" : ".\n";
-    }
-    return entry + ".RE\n";
-}
-
-std::string ScaleEntries() {
-    std::string entries;
-    for (const NamedScale& scale : NamedScales()) {
-        entries += ".TP\n.BR " + Roff(scale.name) + " \" " + Roff(RatioText(scale.ratio)) + "\"\n" +
-                   Roff(scale.standard) + "\n";
-    }
-    return entries;
-}
-
-// The tools' commands as a sentence names them: ".BR speed ,\n.B rule\nand\n.B grade\n".
-std::string ToolCommandNames() {
-    std::vector<std::string_view> names;
-    for (const Command& command : Commands()) {
-        if (command.tool != nullptr) {
-            names.push_back(command.name);
-        }
-    }
-    std::string sentence;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool comma = i + 2 < names.size();
-        sentence += (comma ? ".BR " : ".B ") + Roff(names[i]) + (comma ? " ,\n" : "\n");
-        sentence += i + 2 == names.size() ? "and\n" : "";
-    }
-    return sentence;
-}
-
-// Each tool command's example and what it prints.
-std::string ToolExamples() {
-    std::string examples;
-    for (const Command& command : Commands()) {
-        if (command.tool != nullptr && !command.example.empty()) {
-            const CommandExample example = ExampleOf(command);
-            examples +=
-                "$ drubin-convert " + Roff(example.arguments) + "\n" + Roff(example.printed);
-        }
-    }
-    return examples;
+    return ascii;
 }
 
 }  // namespace
 
-std::string ManualPage(std::string_view manualTemplate) {
-    std::string commands;
-    for (const Command& command : Commands()) {
-        commands += CommandEntry(command);
-    }
-    return FillTemplate(manualTemplate, {{"PROJECT_VERSION", DRUBIN_PROJECT_VERSION},
-                                         {"COMMANDS", commands},
-                                         {"TOOL_COMMANDS", ToolCommandNames()},
-                                         {"TOOL_EXAMPLES", ToolExamples()},
-                                         {"SCALES", ScaleEntries()},
-                                         {"CUSTOM_RATIOS", CustomRatioRange()}});
+std::string ManualPage() {
+    std::string page =
+        ".TH DRUBIN-CONVERT 1 \"\" \"Drubin Converter " DRUBIN_PROJECT_VERSION "\" \"";
+    page.append(Translate("User Commands")).append("\"\n");
+    page +=
+        Section(kNameSection) + "drubin-convert \\- " + std::string(Translate(kWhatItDoes)) + "\n";
+    page += Section(kSynopsisSection) + std::string(kSynopsis);
+    page += Section(kDescriptionSection) + std::string(Translate(kDescription)) + "\n.PP\n" +
+            std::string(Translate(kValues)) + "\n";
+    page += Section(kCommandsSection) +
+            Fill(Translate(kCommands), {{"tool_commands", ToolCommandNames()}}) + "\n" +
+            CommandEntries();
+    page += Section(kScalesSection) + std::string(Translate(kScaleNames)) + "\n" + ScaleEntries() +
+            ".PP\n" + Fill(Translate(kScaleRatios), {{"range", CustomRatioRange()}}) + "\n";
+    page += Section(kListsSection) + std::string(Translate(kLists)) + "\n" + Entries(kListOptions);
+    page += Section(kOptionsSection) + Entries(kOptions) + ".PP\n" +
+            std::string(Translate(kOptionValues)) + "\n";
+    page += Section(kExitStatusSection) + Entries(kExitStatuses);
+    page += Section(kExamplesSection) + ".nf\n" + Examples() + ".fi\n";
+    return Ascii(page);
 }

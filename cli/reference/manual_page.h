@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-// The manual page of drubin-convert: the template's prose with its
-// placeholders filled from the command table and the named scales:
-// @COMMANDS@ (every command, its values and options) and @SCALES@, and the
-// project's version for @PROJECT_VERSION@.
-std::string ManualPage(std::string_view manualTemplate);
+// The manual page of drubin-convert in the current language: its prose from
+// the catalogue, every command, its values and options and the named scales
+// from the command table, the examples as the program answers them, and the
+// project's version.
+std::string ManualPage();

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/value_reading.h"
 #include "tests/cases/case_tables.h"
+#include "tests/cases/german_page_cases.h"
 #include "tests/cli/converter_run.h"
 
 // The window's own tables of cases, run through the built drubin-convert: the
@@ -15,7 +17,8 @@
 // program prints what the result box shows, less its trailing blanks, or
 // fails where the box stays empty. A case that the command line cannot say
 // (a choice or a custom ratio the window never hands over, an empty box
-// before a filled one) is left out when the tests are made.
+// before a filled one) is left out when the tests are made. The German table
+// runs for a German user, its values typed as in English.
 namespace {
 
 struct PageOnCommandLine {
@@ -127,7 +130,9 @@ std::optional<std::vector<std::string>> ArgumentsFor(const PageCase& row, std::s
 struct CommandLineCase : NamedRow {
     std::vector<std::string> options;  // the command and its options
     std::vector<std::string> values;
-    std::string result;  // the result box less its trailing blanks; empty: no result
+    std::string result;           // the result box less its trailing blanks; empty: no result
+    std::string language = "en";  // of the user the program runs for
+    std::string problem = {};     // why it refuses, where the table says
 };
 
 std::optional<CommandLineCase> OnCommandLine(const PageCase& row, const std::string& table) {
@@ -201,7 +206,7 @@ class GivesTheWindowsResult : public ::testing::TestWithParam<CommandLineCase> {
 
 TEST_P(GivesTheWindowsResult, ForValuesOnTheCommandLine) {
     const CommandLineCase& row = GetParam();
-    const ProgramRun run = RunConverter(Joined(row.options, row.values));
+    const ProgramRun run = RunConverterIn(row.language, Joined(row.options, row.values));
     if (row.result.empty()) {
         // The window shows nothing; the command line says why, naming the value.
         EXPECT_EQ(run.status, 1);
@@ -216,7 +221,8 @@ TEST_P(GivesTheWindowsResult, ForValuesOnTheCommandLine) {
 
 TEST_P(GivesTheWindowsResult, ForALineOfAList) {
     const CommandLineCase& row = GetParam();
-    const ProgramRun run = RunConverter(Joined(row.options, {"-"}), ListLine(row.values));
+    const ProgramRun run =
+        RunConverterIn(row.language, Joined(row.options, {"-"}), ListLine(row.values));
     EXPECT_EQ(run.out, row.result + "\n");
     EXPECT_EQ(run.status, row.result.empty() ? 1 : 0);
     EXPECT_EQ(run.err.starts_with("line 1: \"" + row.values[0] + "\""), row.result.empty())
@@ -226,23 +232,60 @@ TEST_P(GivesTheWindowsResult, ForALineOfAList) {
 INSTANTIATE_TEST_SUITE_P(WindowCases, GivesTheWindowsResult,
                          ::testing::ValuesIn(CasesOnCommandLine(true)), RowName());
 
+// The German table's rows that the command line can say, for a German user.
+template <typename Row>
+std::vector<CommandLineCase> InGerman(const std::vector<Row>& table) {
+    std::vector<CommandLineCase> cases;
+    for (const Row& row : table) {
+        if (auto line = OnCommandLine(row, "German")) {
+            line->language = "de";
+            if constexpr (std::is_same_v<Row, german_page_cases::Refusal>) {
+                line->problem = row.problem;
+            }
+            cases.push_back(std::move(*line));
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(German, GivesTheWindowsResult,
+                         ::testing::ValuesIn(InGerman(german_page_cases::Conversions())),
+                         RowName());
+
 // Texts that the window reads as a number other than the one typed ("12abc"
 // as 12, "abc" as 0): the command line refuses them and names the value.
 class RefusesWhatTheWindowReadsOtherwise : public ::testing::TestWithParam<CommandLineCase> {};
 
+bool NamesAValue(const ProgramRun& run, const CommandLineCase& row) {
+    return std::any_of(row.values.begin(), row.values.end(), [&run](const auto& value) {
+        return run.err.starts_with("drubin-convert: \"" + value + "\"");
+    });
+}
+
 TEST_P(RefusesWhatTheWindowReadsOtherwise, NamingTheValue) {
     const CommandLineCase& row = GetParam();
-    const ProgramRun run = RunConverter(Joined(row.options, row.values));
+    const ProgramRun run = RunConverterIn(row.language, Joined(row.options, row.values));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    const bool namesAValue =
-        std::any_of(row.values.begin(), row.values.end(), [&run](const auto& value) {
-            return run.err.starts_with("drubin-convert: \"" + value + "\"");
-        });
-    EXPECT_TRUE(namesAValue) << run.err;
+    EXPECT_TRUE(NamesAValue(run, row)) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowCases, RefusesWhatTheWindowReadsOtherwise,
                          ::testing::ValuesIn(CasesOnCommandLine(false)), RowName());
+
+// The German table's refusals: the value named, and the reason in German.
+class RefusesInGerman : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(RefusesInGerman, SayingWhy) {
+    const CommandLineCase& row = GetParam();
+    const ProgramRun run = RunConverterIn(row.language, Joined(row.options, row.values));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(NamesAValue(run, row)) << run.err;
+    EXPECT_TRUE(run.err.ends_with(" " + row.problem + "\n")) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(German, RefusesInGerman,
+                         ::testing::ValuesIn(InGerman(german_page_cases::Refusals())), RowName());
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Every tool's table of cases on the command line: each case as a user types
 // it, the question asked by its option, the values in their places, and only
 // the options whose choice differs from the default; the lines printed, the
-// message of a refusal, or the figure written with --output.
+// message of a refusal, or the figure written with --output. The program
+// runs for a user of the case's language; the German table's too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ TEST_P(ToolCaseTest, PrintsWhatTheTableSays) {
     if (!row.figureTitle.empty()) {
         arguments.insert(arguments.end(), {"--output", figure.string()});
     }
-    const ProgramRun run = RunConverter(arguments);
+    const ProgramRun run = RunConverterIn(row.language, arguments);
     std::string lines;
     for (const std::string& line : row.lines) {
         lines += line + "\n";
@@ -168,11 +169,14 @@ TEST_P(ToolCaseTest, PrintsWhatTheTableSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.tool + "_" + info.param.name;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+std::string CaseName(const ::testing::TestParamInfo<ToolCase>& info) {
+    std::string name = info.param.tool + "_" + info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolCaseTest, ::testing::ValuesIn(ToolCases()), CaseName);
+
+INSTANTIATE_TEST_SUITE_P(German, ToolCaseTest, ::testing::ValuesIn(GermanToolCases()), CaseName);
 
 }  // namespace

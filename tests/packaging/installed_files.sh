@@ -33,6 +33,7 @@ share/icons/hicolor/32x32/apps/drubin-converter.png
 share/icons/hicolor/48x48/apps/drubin-converter.png
 share/icons/hicolor/64x64/apps/drubin-converter.png
 share/icons/hicolor/scalable/apps/drubin-converter.svg
+share/man/de/man1/drubin-convert.1.gz
 share/man/man1/drubin-convert.1.gz
 share/man/man1/drubin-converter.1.gz
 share/metainfo/example.zorbels.drubin_converter.metainfo.xml"
@@ -73,9 +74,12 @@ component_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
 [ "$(basename "$metainfo" .metainfo.xml)" = "$component_id" ] ||
     fail "the metainfo is installed as $(basename "$metainfo"), its component id is '$component_id'"
 
-for page in "$usr"/share/man/man*/*; do
+for page in "$usr"/share/man/man*/* "$usr"/share/man/*/man*/*; do
     messages=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
     [ -z "$messages" ] || fail "the man page ${page#"$usr"/} has warnings: $messages"
 done
+# Each language's page is in its language (German is checked: its titles are known).
+zcat "$usr/share/man/de/man1/drubin-convert.1.gz" | grep -q '^\.SH BEZEICHNUNG$' ||
+    fail "the German man page of drubin-convert is not German"
 
 echo "installed files: $(wc -l <<<"$installed") files; desktop entry, metainfo and man pages are valid"

@@ -15,6 +15,17 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The pointers execve takes: one to each text, then a null one.
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
@@ -37,10 +48,19 @@ std::filesystem::path TemporaryFolder::Write(const std::string& name,
     return file;
 }
 
-// The standard streams go through files rather than pipes, so that neither
-// side can block the other however much it writes.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& input) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.emplace_back(*variable);
+    }
+    return RunProgramIn(environment, program, arguments, input);
+}
+
+// The standard streams go through files rather than pipes, so that neither
+// side can block the other however much it writes.
+ProgramRun RunProgramIn(const std::vector<std::string>& environment, const std::string& program,
+                        const std::vector<std::string>& arguments, const std::string& input) {
     const TemporaryFolder folder;
     const std::filesystem::path in = folder.Write("in", input);
     const std::filesystem::path out = folder.path() / "out";
@@ -48,12 +68,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
 
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    pointers.reserve(argv.size() + 1);
-    for (std::string& argument : argv) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers = Pointers(argv);
+    std::vector<std::string> variables = environment;
+    std::vector<char*> variablePointers = Pointers(variables);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -64,7 +81,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
             ::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0) {
             ::_exit(127);
         }
-        ::execv(pointers[0], pointers.data());
+        ::execve(pointers[0], pointers.data(), variablePointers.data());
         ::_exit(127);
     }
     ProgramRun run;

@@ -17,6 +17,10 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& input = {});
 
+// The same in an environment of exactly these variables, each "NAME=value".
+ProgramRun RunProgramIn(const std::vector<std::string>& environment, const std::string& program,
+                        const std::vector<std::string>& arguments, const std::string& input = {});
+
 // A folder of its own under the system's temporary folder, removed with
 // everything in it when it goes.
 class TemporaryFolder {
