@@ -15,7 +15,7 @@ common=(--from-code=UTF-8 --add-comments=Translators: --sort-by-file --add-locat
 
 git ls-files 'engine/*.cpp' 'engine/*.h' 'forms/*' 'pages/*' 'platform/*' 'main_window/*' 'shell/*' \
     'tools/*' 'tool_windows/*' 'cli/*' 'web/core/*' 'language/*' |
-    grep -E '\.(cpp|h|in)$' | grep -v '\.bash\.in$\|\.1\.in$' >po/sources.tmp
+    grep -E '\.(cpp|h|in)$' | grep -v '\.bash\.in$' >po/sources.tmp
 xgettext "${common[@]}" --language=C++ "${keywords[@]}" --files-from=po/sources.tmp -o "$template"
 git ls-files 'web/page/*.js' >po/sources.tmp
 xgettext "${common[@]}" --join-existing --language=JavaScript "${keywords[@]}" \
