@@ -128,6 +128,11 @@ std::string CommandEntry(const Command& command) {
             entry += (&synopsis == &synopses.front() ? "" : ".br\n") +
                      UsageLine(std::string(command.name) + " ", synopsis);
         }
+        // The tag is the first form alone; the others go before the summary,
+        // each on a line of its own.
+        if (synopses.size() > 1) {
+            entry += ".br\n";
+        }
     } else {
         entry += CommandLine(command);
     }

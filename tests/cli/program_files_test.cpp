@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,6 +88,21 @@ TEST_P(EveryCommand, IsInTheManualWithItsOptions) {
                                       : std::string(option.flag);
         EXPECT_NE(manual.find(entry), std::string::npos) << entry;
     }
+}
+
+// A command's entry is tagged with its first form; the summary follows its
+// last form on a line of its own, never run into it.
+TEST_P(EveryCommand, ManualStartsItsSummaryOnALineOfItsOwn) {
+    const Command& command = GetParam();
+    const std::string manual = ManualText();
+    std::string summary(command.summary.substr(0, 30));
+    summary.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(summary.front())));
+    const std::size_t at = manual.find("\n" + summary);
+    ASSERT_NE(at, std::string::npos) << summary;
+    const std::string before = manual.substr(manual.rfind('\n', at - 1) + 1,
+                                             at - manual.rfind('\n', at - 1) - 1);
+    const bool oneForm = command.tool == nullptr || QuestionSynopses(command).size() == 1;
+    EXPECT_TRUE(before == ".br" || (oneForm && before.starts_with(".B"))) << before;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EveryCommand,
