@@ -41,7 +41,7 @@ TEST(LanguageChoice, FollowsGettextsRule) {
         };
         std::string described;
         for (const auto& [name, value] : c.environment) {
-            described += name + "=" + value + " ";
+            described.append(name).append("=").append(value).append(" ");
         }
         EXPECT_EQ(ChooseLanguage(read), c.language) << described;
     }
