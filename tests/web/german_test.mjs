@@ -56,13 +56,6 @@ describe('the page in German', () => {
     };
   };
 
-  const chooseLanguage = async (name) => {
-    const button = await session.page.$(`#languages button[lang="${name}"]`);
-    await button.focus();
-    await Promise.all([session.page.waitForNavigation(), session.page.keyboard.press('Enter')]);
-    await session.page.waitForSelector('body.ready');
-  };
-
   test('a German reader gets German, and the page says so', async () => {
     await session.chooseConverter(0);
     assert.deepEqual(await shown(), expected(german, 'de', 'Deutsch'));
@@ -88,7 +81,7 @@ describe('the page in German', () => {
   });
 
   test('the switch goes back to English by keyboard, as the page was, and is remembered', async () => {
-    await chooseLanguage('en');
+    await session.chooseLanguage('en');
     await session.chooseConverter(0);
     assert.deepEqual(await shown(), expected(english, 'en', 'English'));
     assert.equal((await shown()).copy, 'Copy');
@@ -99,7 +92,7 @@ describe('the page in German', () => {
     'English reads the comma as it always has');
     await session.reload();
     assert.equal((await shown()).lang, 'en', 'the choice outlives a reload');
-    await chooseLanguage('de');
+    await session.chooseLanguage('de');
     await session.reload();
     assert.deepEqual(await shown(), expected(german, 'de', 'Deutsch'));
   });

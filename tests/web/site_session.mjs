@@ -67,6 +67,15 @@ export class SiteSession {
     await this.page.waitForSelector('body.ready');
   }
 
+  // Chooses a language ("de") on the page's switch by keyboard and waits
+  // until the page has loaded again in it.
+  async chooseLanguage(code) {
+    const button = await this.page.$(`#languages button[lang="${code}"]`);
+    await button.focus();
+    await Promise.all([this.page.waitForNavigation(), this.page.keyboard.press('Enter')]);
+    await this.page.waitForSelector('body.ready');
+  }
+
   // The section of the converter in front.
   // The tab number of the converter in front; -1 while a tool is.
   async shownPage() {

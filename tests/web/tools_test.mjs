@@ -1,8 +1,9 @@
 // The modeller's tools in the browser, used as a user does. Every tool
-// answers every case of its table as the window and the command line do. The
-// scale rule's sheet is downloaded as PDF and SVG and printed to PDF by
-// Chromium; the files go to DRUBIN_WEB_SHEETS, where the native
-// web_sheets_test measures them.
+// answers every case of its table as the window and the command line do, and
+// with the page switched to German every German case, values typed with the
+// decimal comma as well. The scale rule's sheet is downloaded as PDF and SVG
+// and printed to PDF by Chromium; the files go to DRUBIN_WEB_SHEETS, where the
+// native web_sheets_test measures them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readdir, rename, rm, stat } from 'node:fs/promises';
@@ -11,6 +12,7 @@ import { loadToolCases } from './cases.mjs';
 import { SiteSession } from './site_session.mjs';
 
 const toolCases = loadToolCases();
+const germanToolCases = loadToolCases('de');
 
 // The sheets measured: the scale typed, and the Index of each choice.
 const sheets = [
@@ -53,27 +55,30 @@ describe('the modeller\'s tools', () => {
   const figureTitle = () => session.page.$eval('.converter:not([hidden])',
     (section) => section.querySelector('.sheet svg')?.getAttribute('aria-label') ?? '');
 
+  // Asks the row's question with the texts given, as the row's table says.
+  const ask = async (row, texts) => {
+    await session.chooseTool(row.tool);
+    const choices = { optQuestion: row.question, ...row.choices };
+    for (const [array, index] of Object.entries(choices)) {
+      const radio = await session.option(array, index);
+      if (radio && await radio.evaluate((input) => !input.disabled)) {
+        await radio.click();
+      }
+    }
+    for (const [box, text] of Object.entries(texts)) {
+      await session.typeInto(box, text, { inOneGo: true });
+    }
+    await session.page.keyboard.press('Enter');
+    if (row.expected) {
+      assert.equal(await until(result, 'an answer'), row.expected);
+    }
+    if (row.figureTitle) {
+      assert.equal(await until(figureTitle, 'a figure'), row.figureTitle);
+    }
+  };
+
   for (const row of toolCases) {
-    test(`${row.tool} ${row.name}: ${JSON.stringify(row.choices)} ${JSON.stringify(row.texts)}`, async () => {
-      await session.chooseTool(row.tool);
-      const choices = { optQuestion: row.question, ...row.choices };
-      for (const [array, index] of Object.entries(choices)) {
-        const radio = await session.option(array, index);
-        if (radio && await radio.evaluate((input) => !input.disabled)) {
-          await radio.click();
-        }
-      }
-      for (const [box, text] of Object.entries(row.texts)) {
-        await session.typeInto(box, text, { inOneGo: true });
-      }
-      await session.page.keyboard.press('Enter');
-      if (row.expected) {
-        assert.equal(await until(result, 'an answer'), row.expected);
-      }
-      if (row.figureTitle) {
-        assert.equal(await until(figureTitle, 'a figure'), row.figureTitle);
-      }
-    });
+    test(`${row.tool} ${row.name}: ${JSON.stringify(row.choices)} ${JSON.stringify(row.texts)}`, () => ask(row, row.texts));
   }
 
   test('scale speed: a question leaves only what it reads to type', async () => {
@@ -131,6 +136,18 @@ describe('the modeller\'s tools', () => {
       await session.page.emulateMediaType(null);
     }
     await rm(downloads, { recursive: true, force: true });
+  });
+
+  describe('in German', () => {
+    before(() => session.chooseLanguage('de'));
+
+    for (const row of germanToolCases) {
+      test(`${row.tool} ${row.name}: ${JSON.stringify(row.choices)} ${JSON.stringify(row.texts)}`, () => ask(row, row.texts));
+      if (row.textsWithDecimalMark) {
+        test(`${row.tool} ${row.name} with the decimal comma: ${JSON.stringify(row.textsWithDecimalMark)}`,
+          () => ask(row, row.textsWithDecimalMark));
+      }
+    }
   });
 
   test('nothing went wrong on the page meanwhile', () => {

@@ -1,7 +1,8 @@
 // node check_wasm_core.mjs SITE VERSION_TEXT DUMP.json...
-// Every conversion of the dumps asked of the WebAssembly core must get the
-// native core's answer to the character; its pages must carry the project's
-// version and the window's seven converters.
+// Every conversion of the dumps asked of the WebAssembly core, in the
+// conversion's language, must get the native core's answer to the character;
+// its pages must carry the project's version and the window's seven
+// converters.
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -23,6 +24,7 @@ if (catalogue.pages.length !== 7 || catalogue.pages.some((page, index) => page.i
 let asked = 0;
 for (const dump of dumps) {
   for (const conversion of JSON.parse(readFileSync(dump, 'utf8'))) {
+    core.useLanguage(conversion.language);
     const answer = core.convert(conversion.page, conversion.choices, conversion.texts);
     ++asked;
     if (!isDeepStrictEqual(answer, conversion.core)) {

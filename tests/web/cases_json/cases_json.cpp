@@ -7,7 +7,8 @@
 
 // Writes conversions for the browser tests and the check of the WebAssembly
 // core to standard output, as one JSON array (see browser_cases.h):
-//   web_cases_json                    every case of the shared tables
+//   web_cases_json                    every case of the shared tables, the
+//                                     German ones after them
 //   web_cases_json --inputs FOLDER... every line of the stored inputs there
 //   web_cases_json --tools            every tool's cases (ToolCasesJson)
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     }
     if (arguments.empty()) {
         cases = TableCases();
+        const std::vector<BrowserCase> german = GermanTableCases();
+        cases.insert(cases.end(), german.begin(), german.end());
     } else if (arguments.front() == "--inputs") {
         cases = CorpusCases({arguments.begin() + 1, arguments.end()});
     } else {
