@@ -9,6 +9,8 @@ namespace {
 // The catalogue of the language in use; none for English.
 const Catalogue* current = nullptr;
 std::string_view currentCode = "en";
+// Looked up once for each language: every number written or read asks for it.
+char currentMark = '.';
 
 }  // namespace
 
@@ -22,6 +24,8 @@ void UseLanguage(std::string_view code) {
                                     [code](const LanguageCatalogue& c) { return c.code == code; });
     current = found == catalogues.end() ? nullptr : &found->catalogue;
     currentCode = found == catalogues.end() ? LanguageCodes().front() : found->code;
+    const std::string_view mark = TranslateInContext("decimal mark", ".");
+    currentMark = mark.size() == 1 ? mark.front() : '.';
 }
 
 std::string_view CurrentLanguage() {
@@ -59,8 +63,7 @@ std::string_view TranslatePlural(std::string_view singular, std::string_view plu
 }
 
 char DecimalMark() {
-    const std::string_view mark = TranslateInContext("decimal mark", ".");
-    return mark.size() == 1 ? mark.front() : '.';
+    return currentMark;
 }
 
 std::string WithDecimalMark(std::string number) {
